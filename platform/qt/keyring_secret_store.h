@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/stores.h"
+
+namespace qerl {
+
+/// Keeps a key's secrets as one entry of the desktop keyring. What is stored while no keyring answers goes to
+/// "secrets.json" in the key's folder, takes precedence, and moves into the keyring with the next update it takes.
+class KeyringSecretStore final : public SecretStore {
+public:
+    Contents Read(const StoreKey& key) override;
+    bool Update(const StoreKey& key, const Secrets& changes) override;
+};
+
+} // namespace qerl

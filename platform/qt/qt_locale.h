@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/locale.h"
+
+namespace qerl {
+
+Locale ReadSystemLocale();
+
+} // namespace qerl

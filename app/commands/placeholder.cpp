@@ -1,0 +1,1 @@
+// The folder gets its first routine next.

@@ -1,0 +1,30 @@
+#include "app/startup/application.h"
+
+#include "app/foundation/core_helpers.h"
+#include "app/foundation/log.h"
+#include "app/profile/record_lists.h"
+#include "app/profile/settings.h"
+
+namespace qerl {
+
+Application::Application(const Platform& platform, const CoreLibrary& core, const ProgramInfo& program)
+    : rt(platform, core, display, plugins) {
+    rt.program = program;
+}
+
+void Application::Start() {
+    RandomLong(rt.core, true);
+    profile::LoadSettings(profile);
+    window.Load();
+    window.show();
+    profile::WarnIfCorrupt(rt);
+}
+
+void Application::ShutDown() {
+    window.Unload();
+    rt.timers.StopAll();
+    profile::SaveServerFiles(profile);
+    FlushLog(rt);
+}
+
+} // namespace qerl

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/startup/window_display.h"
+#include "app/ui/main_window.h"
+
+namespace qerl {
+
+// TODO: the plug-in interface takes its place
+struct NoPlugins final : PluginNotifier {
+    void CallPluginConnectNotifications(ConnectionKind, bool) override {}
+    bool CallPluginMessageNotifications(ConnectionKind, int, std::string&, std::size_t) override { return false; }
+    bool CallPluginCommandNotifications(std::string_view) override { return false; }
+};
+
+/// The whole program: the one place where its parts are constructed and wired to each other.
+struct Application {
+    Application(const Platform& platform, const CoreLibrary& core, const ProgramInfo& program);
+
+    /// Loads the profile, shows the window and opens the connections.
+    void Start();
+    void ShutDown();
+
+    // The ports only keep the reference; they use it once everything stands.
+    WindowDisplay display{*this};
+    NoPlugins plugins;
+
+    Runtime rt;
+    profile::Session profile{rt};
+    ui::Session ui{rt, profile};
+    ui::frmMain window{ui};
+};
+
+} // namespace qerl

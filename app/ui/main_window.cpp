@@ -1,0 +1,131 @@
+#include "app/ui/main_window.h"
+
+#include "app/foundation/chat_output.h"
+#include "app/foundation/version.h"
+#include "app/ui/history.h"
+#include "app/ui/look.h"
+#include "app/ui/program_icon.h"
+#include "app/ui/window_placement.h"
+
+#include <QGridLayout>
+
+namespace qerl::ui {
+namespace {
+
+constexpr int kListWidth = 230;
+constexpr int kMobileListHeight = 200;
+
+} // namespace
+
+frmMain::frmMain(Session& session)
+    : channelRows(session.rt.lists.channel, session.rt.settings),
+      botNetRows(session.rt.lists.botnet, session.rt.settings),
+      ircRows(session.rt.lists.irc, session.rt.settings),
+      rtbChat(new TextView(session.rt.core, this)),
+      session_(session),
+      rt_(session.rt) {
+    // Plug-ins and accessibility tools find the controls by these names.
+    setObjectName("frmMain");
+    rtbChat->setObjectName("rtbChat");
+    txtSend->setObjectName("txtSend");
+    txtChannel->setObjectName("txtChannel");
+    lvwChannel->setObjectName("lvwChannel");
+    lvwBotnet->setObjectName("lvwBotnet");
+    lvwIRC->setObjectName("lvwIRC");
+}
+
+void frmMain::Load() {
+    setWindowIcon(ProgramIcon());
+    UpdateCaption();
+    SetUpLists();
+    LayOut();
+    ApplyLook();
+    windowOptions_ = RestoreWindowPosition(rt_, *this);
+    if (rt_.program.ShowTrayIcon)
+        trayIcon_ = std::make_unique<TrayIcon>(*this);
+    UpdateTrayIcon();
+
+    LoadHistory(rt_, *rtbChat);
+    if (!IsFontAvailable(rt_.settings.UIFont))
+        AddChat(rt_, kRed, fmt::format("Error loading font, using {}...", FromQString(rtbChat->fontInfo().family())));
+    PrintVersion(rt_);
+    txtSend->setFocus();
+}
+
+void frmMain::Unload() {
+    trayIcon_.reset();
+    AddChat(rt_, kYellow, "Shutting down...");
+    SaveHistory(rt_, *rtbChat);
+    SaveWindowPosition(rt_, *this, windowOptions_);
+}
+
+void frmMain::UpdateCaption() {
+    setWindowTitle(ToQString(WindowCaption(rt_)));
+}
+
+void frmMain::UpdateTrayIcon() {
+    if (trayIcon_) // some trays take the tip for markup, and the server chooses the names in it
+        trayIcon_->setToolTip(ToQString(TrayTip(rt_)).replace('<', u'\u2039').remove('\r'));
+}
+
+void frmMain::UpdateListCaption() {
+    txtChannel->setText(ToQString(ListCaption(rt_, static_cast<UserList>(lists_->currentIndex()))));
+}
+
+void frmMain::ShowSpamIndicator(std::string_view text) {
+    if (spamIndicator_ == text)
+        return;
+    spamIndicator_ = text;
+    txtSend->setPlaceholderText(ToQString(text));
+}
+
+void frmMain::SetUpLists() {
+    lvwChannel->setModel(&channelRows);
+    lvwBotnet->setModel(&botNetRows);
+    lvwIRC->setModel(&ircRows);
+    for (QListView* list : {lvwChannel, lvwBotnet, lvwIRC}) {
+        list->setUniformItemSizes(true);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        SetColors(*list, kWhite, kBlack);
+        lists_->addWidget(list);
+    }
+    lists_->setFixedWidth(kListWidth);
+    txtChannel->setFixedWidth(kListWidth);
+    txtChannel->setTextFormat(Qt::PlainText);
+    txtChannel->setAlignment(Qt::AlignCenter);
+    txtChannel->setFrameShape(QFrame::StyledPanel);
+}
+
+void frmMain::LayOut() {
+    setCentralWidget(new QWidget);
+    setMinimumSize(640, 360);
+    resize(900, 560);
+    auto* grid = new QGridLayout(centralWidget());
+    grid->setContentsMargins(10, 10, 10, 10);
+    grid->setSpacing(5);
+    if (rt_.settings.MobileMode) {
+        lists_->setFixedHeight(kMobileListHeight);
+        grid->addWidget(txtChannel, 0, 0, Qt::AlignCenter);
+        grid->addWidget(lists_, 0, 1);
+        grid->addWidget(rtbChat, 1, 0, 1, 2);
+        grid->addWidget(txtSend, 2, 0, 1, 2);
+    } else {
+        grid->addWidget(rtbChat, 0, 0, 2, 1);
+        grid->addWidget(txtChannel, 0, 1);
+        grid->addWidget(lists_, 1, 1, 2, 1);
+        grid->addWidget(txtSend, 2, 0);
+    }
+    grid->setRowStretch(1, 1);
+    grid->setColumnStretch(0, 1);
+}
+
+void frmMain::ApplyLook() {
+    centralWidget()->setFont(MakeFont(rt_.settings.UIFont, rt_.settings.UIFontSize));
+    SetColors(*txtSend, kWhite, kPaneBackground);
+    if (rt_.settings.BlackBackground) {
+        SetColors(*centralWidget(), kWhite, kDarkWindow);
+        centralWidget()->setAutoFillBackground(true);
+    }
+}
+
+} // namespace qerl::ui

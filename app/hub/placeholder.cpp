@@ -1,1 +1,1 @@
-// The folder gets its first routine next.
+// TODO: delete with the first source of this folder

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/hub/sockets.h"
+#include "app/startup/bncs_ports.h"
+#include "app/startup/botnet_ports.h"
 #include "app/startup/window_display.h"
 #include "app/ui/main_window.h"
 
@@ -22,11 +25,20 @@ struct Application {
 
     // The ports only keep the reference; they use it once everything stands.
     WindowDisplay display{*this};
+    BattleNetPorts bncsPorts{*this};
+    BotNetPorts botNetPorts{*this};
     NoPlugins plugins;
 
     Runtime rt;
     profile::Session profile{rt};
-    ui::Session ui{rt, profile};
+    hub::Sockets sockets{rt};
+    bncs::Session bncs{rt, profile, sockets.wsBNCS, sockets.wsMCP, bncsPorts};
+    botnet::Session botnet{rt, sockets.wsBotNet, botNetPorts};
+    irc::Session irc{rt, sockets.wsIRC};
+    services::Session services{rt, bncs, sockets.wsBNLS, sockets.wsMCP, sockets.wsD2GS};
+
+    commands::Session commands{rt, bncs, botnet, irc, services};
+    ui::Session ui{rt, profile, bncs, botnet, commands};
     ui::frmMain window{ui};
 };
 

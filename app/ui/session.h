@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/profile/session.h"
+#include "app/commands/session.h"
 
 namespace qerl::ui {
 
@@ -8,6 +8,9 @@ namespace qerl::ui {
 struct Session {
     Runtime& rt;
     profile::Session& profile;
+    bncs::Session& bncs;
+    botnet::Session& botnet;
+    commands::Session& commands;
 };
 
 } // namespace qerl::ui

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/bncs/session.h"
+
+namespace qerl::bncs {
+
+/// Starts the idle counter and the home-channel timer; chat has been entered.
+void StartChatTimers(Session& session);
+/// The user has done something: restarts idle counting and leaves an automatic away state.
+void NetResetAwayIdle(Session& session);
+void SendAwayMessage(Session& session);
+void SendAntiIdleFiller(Session& session);
+void SendIdleMessage(Session& session);
+
+} // namespace qerl::bncs

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+
+namespace qerl::bncs {
+
+enum class LogonStep { None, LogonPending, EmailPending, ProofAccepted };
+
+/// Dies with the connection.
+struct LogonState {
+    int LogonProtocol = 0; // 0 X-SHA1, 1 and 2 the revisions of NLS
+    std::uint32_t ClientToken = 0;
+    std::uint32_t ServerToken = 0;
+    std::uint32_t UDPValue = 0;
+    bool UDPReplySent = false;
+    LogonStep BNCSLogonState = LogonStep::None;
+    std::deque<std::string> BNCSRequestList; // the accounts of the unanswered requests
+    std::string PasswordHash;
+    std::string PendingNewPassword;
+    bool RealmLogonPending = false; // entering chat waits for the realm's answer
+
+    int NLSRevision = 0;
+    std::string ServerSignature;
+    bool WaitingForBNLS = false;
+
+    int UnofficialServerScore = 0;
+    bool UnofficialServerWarned = false;
+    std::string RandomCountryName;
+    std::string DiabloCharacterText;
+
+    std::string OwnStatProduct;
+    std::string ChannelListText;
+    std::uint32_t CurrentAdId = 0;
+    std::string CurrentAdFile;
+};
+
+} // namespace qerl::bncs

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/bncs/chat/state.h"
+#include "app/bncs/events/state.h"
+#include "app/bncs/ids.h"
+#include "app/bncs/logon/state.h"
+#include "app/bncs/ports.h"
+#include "app/bncs/replies/state.h"
+#include "app/foundation/socket.h"
+#include "app/profile/session.h"
+
+namespace qerl::bncs {
+
+/// With `Runtime::bnet`, all that dies with the Battle.net connection.
+struct Connection {
+    bool ProxyInUse = false;
+    std::string proxiedServer; // the host that the proxy was asked for
+    LogonState logon;
+    EventState events;
+    SendState send;
+    ReplyState replies;
+};
+
+struct Session {
+    Runtime& rt;
+    profile::Session& profile;
+    clsSocket& socket;
+    clsSocket& realmSocket;
+    Ports& ports;
+
+    Connection connection;
+
+    ChannelMemory channels;
+
+    IdleState idle;
+
+    std::string RealmTitle;
+};
+
+} // namespace qerl::bncs

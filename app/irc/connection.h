@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/irc/session.h"
+
+namespace qerl::irc {
+
+void IRCRegister(Session& session);
+void CloseIRCConnection(Session& session);
+/// The one way out: adds the CR LF, and lets no other CR, LF or NUL through.
+void SendIRCLine(Session& session, std::string_view line);
+
+} // namespace qerl::irc

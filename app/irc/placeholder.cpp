@@ -1,1 +1,0 @@
-// The folder gets its first routine next.

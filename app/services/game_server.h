@@ -1,0 +1,11 @@
+#pragma once
+
+#include "app/services/session.h"
+
+namespace qerl::services {
+
+/// Takes the game server's stream, cut anywhere.
+void ReceiveD2GSData(Session& session, std::string_view bytes);
+void CloseD2GSConnection(Session& session);
+
+} // namespace qerl::services

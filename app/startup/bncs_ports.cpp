@@ -1,0 +1,63 @@
+#include "app/startup/bncs_ports.h"
+
+#include "app/botnet/connection.h"
+#include "app/botnet/web_channel.h"
+#include "app/commands/dispatcher.h"
+#include "app/services/logon_service.h"
+#include "app/startup/application.h"
+
+namespace qerl {
+
+void BattleNetPorts::SendWebChannelEvent(const ChatEvent& event) {
+    botnet::SendWebChannelEvent(app_.botnet, event);
+}
+
+void BattleNetPorts::SendBotNetStatsUpdate() {
+    botnet::SendBotNetStatsUpdate(app_.botnet, botnet::StatsUpdate::Stats);
+}
+
+void BattleNetPorts::SendBNLSMessage(std::uint8_t id) {
+    services::SendBNLSMessage(app_.services, id);
+}
+
+void BattleNetPorts::VerifyServerSignature() {
+    services::VerifyServerSignature(app_.services);
+}
+
+void BattleNetPorts::StartFileDownload(std::string_view, int, std::string_view, std::uint64_t) {
+    // TODO: services
+}
+
+std::string BattleNetPorts::MakeRandomDiabloStatstring() {
+    return {}; // TODO: services
+}
+
+void BattleNetPorts::ConnectRealm() {
+    // TODO: hub
+}
+
+void BattleNetPorts::SendUDPDatagram(std::string_view, int) {
+    // TODO: hub
+}
+
+void BattleNetPorts::ProcessCommand(std::string_view command) {
+    commands::ProcessCommand(app_.commands, command);
+}
+
+void BattleNetPorts::LoadIcons(std::string_view) {
+    // TODO: lists and icons
+}
+
+void BattleNetPorts::FlashSetupDialog() {
+    // TODO: dialogs
+}
+
+void BattleNetPorts::ShowProfile(const bncs::UserProfile&) {
+    // TODO: dialogs
+}
+
+void BattleNetPorts::ShowClanInvitation(const bncs::ClanInvitation&) {
+    // TODO: dialogs
+}
+
+} // namespace qerl

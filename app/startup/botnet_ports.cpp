@@ -1,0 +1,22 @@
+#include "app/startup/botnet_ports.h"
+
+#include "app/bncs/chat/servers.h"
+#include "app/bncs/logon/connection.h"
+#include "app/commands/input_router.h"
+#include "app/startup/application.h"
+
+namespace qerl {
+
+std::string BotNetPorts::GetServerIP() {
+    return bncs::GetServerIP(app_.bncs, false);
+}
+
+std::string BotNetPorts::GetGatewayName(std::string_view address, bool withSuffix) {
+    return bncs::GetGatewayName(app_.rt, address, withSuffix);
+}
+
+void BotNetPorts::SendInputLine(std::string_view text, bool raw) {
+    commands::SendInputLine(app_.commands, text, raw);
+}
+
+} // namespace qerl

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/botnet/session.h"
+
+namespace qerl {
+
+struct Application;
+
+class BotNetPorts final : public botnet::Ports {
+public:
+    explicit BotNetPorts(Application& app) : app_(app) {}
+
+    std::string GetServerIP() override;
+    std::string GetGatewayName(std::string_view address, bool withSuffix) override;
+    void SendInputLine(std::string_view text, bool raw) override;
+
+private:
+    Application& app_;
+};
+
+} // namespace qerl

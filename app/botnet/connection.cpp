@@ -5,6 +5,9 @@ namespace qerl::botnet {
 
 void SendBotNetStatsUpdate(Session&, StatsUpdate) {}
 
-void CloseBotNetConnection(Session& session) { session.socket.CloseSocket(); session.rt.botnet = {}; }
+void CloseBotNetConnection(Session& session) {
+    session.socket.CloseSocket();
+    session.rt.botnet = {};
+}
 
 } // namespace qerl::botnet

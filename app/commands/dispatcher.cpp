@@ -3,6 +3,8 @@
 // TODO: placeholders
 namespace qerl::commands {
 
-bool ProcessCommand(Session&, std::string_view) {return {};}
+bool ProcessCommand(Session&, std::string_view) {
+    return {};
+}
 
 } // namespace qerl::commands

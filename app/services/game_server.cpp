@@ -5,6 +5,8 @@ namespace qerl::services {
 
 void ReceiveD2GSData(Session&, std::string_view) {}
 
-void CloseD2GSConnection(Session& session) { session.gameSocket.CloseSocket(); }
+void CloseD2GSConnection(Session& session) {
+    session.gameSocket.CloseSocket();
+}
 
 } // namespace qerl::services

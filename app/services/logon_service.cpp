@@ -9,6 +9,8 @@ void SendBNLSMessage(Session&, std::uint8_t) {}
 
 void VerifyServerSignature(Session&) {}
 
-void CloseBNLSConnection(Session& session) { session.logonServiceSocket.CloseSocket(); }
+void CloseBNLSConnection(Session& session) {
+    session.logonServiceSocket.CloseSocket();
+}
 
 } // namespace qerl::services

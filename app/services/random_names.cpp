@@ -3,6 +3,8 @@
 // TODO: placeholders
 namespace qerl::services {
 
-std::string MakeRandomName(Session&, std::string_view) {return {};}
+std::string MakeRandomName(Session&, std::string_view) {
+    return {};
+}
 
 } // namespace qerl::services

@@ -7,6 +7,8 @@ void StartRealmProtocol(Session&) {}
 
 void ParseMCPMessage(Session&, std::string_view) {}
 
-void CloseMCPConnection(Session& session) { session.realmSocket.CloseSocket(); }
+void CloseMCPConnection(Session& session) {
+    session.realmSocket.CloseSocket();
+}
 
 } // namespace qerl::services

@@ -22,7 +22,9 @@ struct FakeBncsPorts final : bncs::Ports {
     void SendUDPDatagram(std::string_view host, int port) override {
         calls.push_back(fmt::format("SendUDPDatagram {} {}", host, port));
     }
-    void ProcessCommand(std::string_view command) override { calls.push_back(fmt::format("ProcessCommand {}", command)); }
+    void ProcessCommand(std::string_view command) override {
+        calls.push_back(fmt::format("ProcessCommand {}", command));
+    }
     void LoadIcons(std::string_view name) override { calls.push_back(fmt::format("LoadIcons {}", name)); }
     void FlashSetupDialog() override { calls.emplace_back("FlashSetupDialog"); }
     void ShowProfile(const bncs::UserProfile& profile) override { profiles.push_back(profile); }

@@ -3,6 +3,8 @@
 // TODO: placeholders
 namespace qerl::bncs {
 
-bool ShowColorCodedChat(Runtime&, std::string_view, UserFlags, std::string_view, bool) {return {};}
+bool ShowColorCodedChat(Runtime&, std::string_view, UserFlags, std::string_view, bool) {
+    return {};
+}
 
 } // namespace qerl::bncs

@@ -10,7 +10,8 @@ namespace qerl::bncs {
 void RequestNews(Session& session);
 /// With a clan tag, asks for the user's membership instead.
 void RequestProfile(Session& session, std::string_view name, std::uint32_t clanTag);
-void RequestUserData(Session& session, std::string_view name, std::string_view kind, std::span<const std::string_view> keys);
+void RequestUserData(Session& session, std::string_view name, std::string_view kind,
+                     std::span<const std::string_view> keys);
 void RequestFileTime(Session& session, std::string_view fileName, std::uint32_t tag);
 
 } // namespace qerl::bncs

@@ -3,8 +3,12 @@
 // TODO: placeholders
 namespace qerl::bncs {
 
-int GetServerUptime(const Runtime&, std::string_view) {return {};}
+int GetServerUptime(const Runtime&, std::string_view) {
+    return {};
+}
 
-std::string GetGatewayName(const Runtime&, std::string_view, bool) {return {};}
+std::string GetGatewayName(const Runtime&, std::string_view, bool) {
+    return {};
+}
 
 } // namespace qerl::bncs

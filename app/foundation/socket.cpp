@@ -70,6 +70,8 @@ void clsSocket::Accept(std::unique_ptr<Transport> request) {
 }
 
 void clsSocket::CloseSocket() {
+    if (state_ == SocketState::Closing) // its owner counts on the `OnClose` that is on its way
+        return;
     if (!IsConnected()) {
         Destroy(SocketState::Closed);
         return;

@@ -37,7 +37,8 @@ public:
     SocketError Bind(int localPort, std::string_view localIP = {});
     void Listen();
     void Accept(std::unique_ptr<Transport> request);
-    /// A connected socket says goodbye and raises `OnClose` within five seconds. Any other closes at once, silently.
+    /// A connected socket says goodbye and raises `OnClose` within five seconds, however often it is closed
+    /// meanwhile. Any other closes at once, silently.
     void CloseSocket();
 
     /// TCP bytes given before the connection stands wait for it. A datagram goes to the remote host and port.

@@ -1,1 +1,0 @@
-// TODO: delete with the first source of this folder

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,10 @@ inline std::string LowerAscii(std::string_view text) {
     for (char& character : lower)
         character = LowerAscii(character);
     return lower;
+}
+
+inline bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
 }
 
 } // namespace qerl::core

@@ -4,6 +4,7 @@
 #include "platform/random_source.h"
 #include "platform/views.h"
 
+#include <array>
 #include <cstdint>
 
 // What QerlBotCore exports: ordinal, name and signature, declared once for the library and for the program.
@@ -16,12 +17,61 @@
     /* The library itself */ \
     X(79, ReservedEntry, int(int, int, int, int, int, int, int)) \
     X(84, AttachPlatform, void(const Clock* clock, RandomSource* random)) \
-    /* User database */ \
-    \
-    /* Record lists */ \
-    \
+    /* User database; a name is lower-cased in place */ \
+    X(1, AddDatabaseEntry, int(char* name, std::uint32_t flags)) \
+    X(2, SetDatabaseFlags, std::uint32_t(char* name, std::uint32_t flags)) \
+    X(3, GetMatchingDatabaseFlags, std::uint32_t(char* name)) \
+    X(4, GetDatabaseFlags, std::uint32_t(char* name)) \
+    X(5, FindDatabaseMatches, int(char* name, char* buffer)) \
+    X(6, FindDatabaseNames, int(char* pattern, char* buffer)) \
+    X(7, ListDatabasePatterns, int(char* name, char* buffer)) \
+    X(8, ListDatabaseByFlags, int(std::uint32_t mask, int countOnly, char* buffer)) \
+    X(9, ListDatabaseMatchesByFlags, int(char* name, std::uint32_t mask, char* buffer)) \
+    X(10, RemoveDatabaseEntry, std::uint32_t(char* name)) \
+    X(11, ClearDatabase, void()) \
+    /* Record lists; each buffer is a FieldBuffer */ \
+    X(12, SetBotNetUser, int(std::uint32_t id, std::uint32_t access, std::uint32_t admin, const char* name, \
+        const char* channel, std::uint32_t server, const char* account, const char* database, \
+        char* oldName, char* oldChannel, std::uint32_t* oldServer, char* oldAccount)) \
+    X(13, GetBotNetUserById, std::uint32_t(std::uint32_t id, std::uint32_t* access, std::uint32_t* admin, \
+        char* name, char* channel, std::uint32_t* server, char* account, char* database)) \
+    X(14, GetBotNetUserByAccount, std::uint32_t(const char* wanted, std::uint32_t* access, std::uint32_t* admin, \
+        char* name, char* channel, std::uint32_t* server, char* account, char* database)) \
+    X(15, GetBotNetUserByName, std::uint32_t(const char* wanted, std::uint32_t* access, std::uint32_t* admin, \
+        char* name, char* channel, std::uint32_t* server, char* account, char* database)) \
+    X(16, RemoveBotNetUser, std::uint32_t(std::uint32_t id, char* name, char* account, char* database)) \
+    X(17, ClearBotNetUsers, void()) \
+    X(18, SetChannelUser, int(const char* name, std::uint32_t flags, int ping, const char* text, int* conflict, \
+        int mode)) \
+    X(19, RemoveChannelUser, int(int ignored, const char* name, int ping, int mode)) \
+    X(20, IsChannelUserAbsent, int(const char* name, int ping, int mode)) \
+    X(21, ClearChannelUsers, int(ListView* list)) \
+    X(22, SetNamedText, int(const char* name, int tag, const char* text)) \
+    X(23, GetNamedText, int(const char* name, char* buffer)) \
+    X(24, RemoveNamedText, int(const char* name, char* buffer)) \
+    X(25, GetNamedValues, int(const char* name, int* first, int* second)) \
+    X(26, GetNamedFirstValue, int(const char* name)) \
+    X(27, GetNamedSecondValue, int(const char* name)) \
+    X(28, SetNamedFirstValue, int(const char* name, int value)) \
+    X(29, SetNamedSecondValue, int(const char* name, int value)) \
+    X(30, ClearNamedTexts, void()) \
+    X(53, SetIRCUser, int(const char* nick, const char* prefixes, const char* extra, const char* channel)) \
+    X(54, RemoveIRCUser, int(const char* nick, const char* channel)) \
+    X(55, RenameIRCUser, int(const char* oldNick, const char* newNick)) \
+    X(56, CountIRCChannelUsers, int(const char* channel)) \
+    X(57, GetIRCUser, int(const char* nick, const char* channel, char* prefixes, char* storedNick, char* extra)) \
+    X(58, ClearIRCUsers, void()) \
     /* Patterns */ \
-    \
+    X(33, MatchCommaPatterns, int(const char* name, const char* list)) \
+    X(46, AddPattern, int(const char* pattern)) \
+    X(47, MatchPatterns, int(const char* text)) \
+    X(48, ListPatterns, int(char* buffer)) \
+    X(49, RemovePattern, int(const char* pattern)) \
+    X(50, ClearPatterns, void()) \
+    /* Statstrings and game-server packets */ \
+    X(41, FormatStatstring, int(const char* statstring, char* buffer)) \
+    X(77, GetPacketLength, const char*(const char* packet, int* length, int* headerSize)) \
+    X(78, DecompressPacket, int(const char* body, int length, char* buffer, int room, int* written)) \
     /* Time */ \
     X(31, AddDaysToFileTime, std::uint64_t(const std::uint64_t* time, std::uint32_t days)) \
     X(32, Subtract32, int(int a, int b)) \
@@ -46,6 +96,27 @@
 // clang-format on
 
 namespace qerl::core {
+
+/// The record lists cut every text to this length, and the user database takes no longer name.
+inline constexpr std::size_t kLongestField = 255;
+/// Room for one text of a record. It must start out as zeros: the BotNet exports write no terminator.
+using FieldBuffer = std::array<char, kLongestField + 1>;
+
+/// No list grows beyond this. The `Set…` export of a record list then adds nothing and returns `kListFull`.
+inline constexpr std::size_t kMostListEntries = 50'000;
+inline constexpr int kListFull = -2;
+
+/// The `mode` in which a channel user is known by name alone; in any other, by name and ping.
+inline constexpr int kByNameAlone = 1;
+/// From `SetChannelUser`: the user is listed with just these values.
+inline constexpr int kUnchanged = -1;
+
+/// Stand for every nick and every channel of the IRC list.
+inline constexpr const char* kAllNicks = "#all";
+inline constexpr const char* kAllChannels = "all";
+
+/// A game-server packet whose first byte is this or more has a header of two bytes.
+inline constexpr int kLongPacketHeader = 0xF0;
 
 using AnyExport = void();
 

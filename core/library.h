@@ -2,10 +2,13 @@
 
 #include "core/exports.h"
 #include "core/pacing.h"
+#include "core/records.h"
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace qerl::core {
 
@@ -19,6 +22,15 @@ struct Library {
     RandomSource* random = nullptr;
 
     std::string ResultText; // shared by the two-call exports
+    std::uint32_t ResultFlags = 0;
+    std::string PatternListText;
+    UserDatabase DatabaseList;
+    RecordList<std::uint32_t, BotNetUser> BotNetUserList; // by id
+    RecordList<std::string, ChannelUser> ChannelUserList; // by name
+    RecordList<std::string, IRCUser> IRCUserList;         // by lower-cased nick
+    std::map<std::string, NamedTextEntry> NamedTextList;  // by name
+    std::vector<std::string> PatternList;                 // oldest first
+
     std::uint32_t randomState = 1;
     DecayCounters decayCounters;
     SendPacingState sendPacing;
@@ -28,6 +40,11 @@ Library& TheLibrary();
 
 inline std::string_view TextOf(const char* text) {
     return text ? text : "";
+}
+
+/// A text as the record lists store it and look for it.
+inline std::string_view FieldOf(const char* text) {
+    return TextOf(text).substr(0, kLongestField);
 }
 
 /// Keeps the text for the second call of a two-call export and returns its length.

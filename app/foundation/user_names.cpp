@@ -1,6 +1,7 @@
 #include "app/foundation/user_names.h"
 
 #include "app/foundation/bytes.h"
+#include "app/foundation/core_database.h"
 #include "app/foundation/text.h"
 
 namespace qerl {
@@ -34,6 +35,16 @@ bool IsAtBase(const Runtime& rt) {
 
 void UpdateAtBase(Runtime& rt) {
     rt.lasting.AtBase = !rt.settings.ChannelBase.empty() && IsAtBase(rt);
+}
+
+bool GetUserAccessFlags(const Runtime& rt, std::string_view name) {
+    constexpr FlagLetters kAlwaysSilenced = FlagLetter('Z');
+    constexpr FlagLetters kBanned = FlagLetter('B');
+    constexpr FlagLetters kProtected = FlagLetter('A') | FlagLetter('N') | FlagLetter('S');
+    if (!IsAtBase(rt))
+        return false;
+    const FlagLetters flags = GetMatchingDatabaseFlags(rt.core, name);
+    return (flags & kAlwaysSilenced) != 0 || (flags & (kBanned | kProtected)) == kBanned;
 }
 
 } // namespace qerl

@@ -18,4 +18,7 @@ bool IsClassicChatApiKey(std::string_view username);
 bool IsAtBase(const Runtime& rt);
 void UpdateAtBase(Runtime& rt);
 
+/// Whether the user database silences this user, which it can do only at the base.
+bool GetUserAccessFlags(const Runtime& rt, std::string_view name);
+
 } // namespace qerl

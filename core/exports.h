@@ -5,6 +5,7 @@
 #include "platform/views.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 // What QerlBotCore exports: ordinal, name and signature, declared once for the library and for the program.
@@ -91,6 +92,22 @@
     X(51, CheckSendDelay, int(const char* text, int* wait)) \
     X(81, UpdateDecayCounter, std::uint32_t(int index, std::uint32_t amount)) \
     /* Hashes, logon and chat encryption */ \
+    X(34, DoubleHashPassword, int(char* digest, std::uint32_t clientToken, std::uint32_t serverToken, const char* password)) \
+    X(35, HashPassword, int(char* digest, const char* password)) \
+    X(59, DecryptMessage, std::uint32_t(const char* message, const char* sender, char* kind, char* text)) \
+    X(60, HandleEncryptionCommand, int(const char* command, const char* ownName, char* reply, char* outgoing)) \
+    X(63, CreateLogonContext, core::LogonContext*(const char* name, const char* password)) \
+    X(64, ResetLogonContext, core::LogonContext*(core::LogonContext* context, const char* name, const char* password)) \
+    X(65, FreeLogonContext, void(core::LogonContext* context)) \
+    X(66, BuildAccountCreate, int(core::LogonContext* context, char* buffer)) \
+    X(67, BuildAccountLogon, int(core::LogonContext* context, char* buffer)) \
+    X(68, BuildLogonProof, int(core::LogonContext* context, char* buffer, const char* serverValue, const char* salt)) \
+    X(69, BuildAccountChange, int(core::LogonContext* context, char* buffer)) \
+    X(70, BuildChangeProof, core::LogonContext*(core::LogonContext* context, char* buffer, const char* newPassword, const char* serverValue, const char* salt)) \
+    X(71, BuildSaltVerifier, int(core::LogonContext* context, char* buffer)) \
+    X(80, HashSha1, int(const char* bytes, char* digest, std::uint32_t count)) \
+    X(82, BrokenSha1, int(char* digest, const char* bytes, std::uint32_t count)) \
+    X(83, CheckServerProof, int(const core::LogonContext* context, const char* proof)) \
     \
     /* End of the table */
 // clang-format on
@@ -123,5 +140,33 @@ using AnyExport = void();
 /// The library's one symbol: the function of an ordinal, or null for one that is not assigned.
 using ExportLookup = AnyExport*(int ordinal);
 inline constexpr const char* kLookupSymbol = "QerlBotCoreExport";
+
+inline constexpr std::size_t kDigestSize = 20;      // a hash or a proof
+inline constexpr std::size_t kLogonNumberSize = 32; // a salt, a verifier, A or B
+struct LogonContext;
+
+/// What `DecryptMessage` met. Any of `kDecryptFailures` means that nothing was delivered.
+enum DecryptFlags : std::uint32_t {
+    kNoLayer = 0x1,
+    kKeyNotLoaded = 0x2,
+    kUnknownLayer = 0x4,
+    kMalformed = 0x8,
+    kDecryptFailures = 0xFFFF,
+    kDesLayer = 0x10000,
+    kRsaLayer = 0x20000,
+    kKeyDelivered = 0x100000,
+    kTextDelivered = 0x200000,
+};
+
+inline constexpr char kCipherMark = '\xBB';
+
+/// The first character of each line of a reply of `HandleEncryptionCommand`.
+enum class EncryptionReply : char { None = 0, Listing = 16, Success = 17, Failure = 25 };
+inline constexpr std::size_t kEncryptionReplyRoom = 64 * 1024;
+
+/// Room for any other text that the two encryption exports make from a message or command of this length.
+constexpr std::size_t CipherRoom(std::size_t length) {
+    return 2 * length + 256;
+}
 
 } // namespace qerl::core

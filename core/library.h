@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/encryption.h"
 #include "core/exports.h"
 #include "core/pacing.h"
 #include "core/records.h"
@@ -34,6 +35,7 @@ struct Library {
     std::uint32_t randomState = 1;
     DecayCounters decayCounters;
     SendPacingState sendPacing;
+    Encryption encryption;
 };
 
 Library& TheLibrary();

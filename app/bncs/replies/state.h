@@ -26,13 +26,15 @@ struct RealmTicket {
 /// Dies with the connection.
 struct ReplyState {
     std::deque<PendingRequest> PendingRequests;
+    std::string PendingNewsEntries; // received, and cached once the greeting ends the reply
+    std::int32_t NewestNewsTime = 0; // of the cache, when the news was asked for
     std::string NewsText;
     std::string MessageOfTheDay;
     std::string LadderTarget;
-    std::string OwnClanTag;
+    std::string OwnClanTag; // tags are held as `EscapeNulls` gives them
     std::string ClanCreationName;
     std::string ClanCreationTag;
-    std::uint32_t ClanCreationCookie = 0;
+    std::uint32_t ClanCreationCookie = 0; // 0 until the tag check has listed candidates
     RealmTicket realm;
 };
 

@@ -62,7 +62,9 @@ void RequestUserData(Session& session, std::string_view name, std::string_view k
 void RequestUserKey(Session& session, std::string_view name, std::string_view key) {
     const std::string account = NormalizeQueryName(name);
     const std::uint32_t cookie = AddRequest(session, kPlainRequest, account, key);
-    StartUserDataRequest(session, 1, cookie, account).InsertString(key).SendBNCSPacket(session.socket, kSidReadUserData);
+    StartUserDataRequest(session, 1, cookie, account)
+        .InsertString(key)
+        .SendBNCSPacket(session.socket, kSidReadUserData);
 }
 
 void RequestFileTime(Session& session, std::string_view fileName, std::uint32_t tag) {

@@ -12,12 +12,18 @@ std::string DescribeLocation(int location, std::string_view name) {
         return name.empty() ? fmt::format("a private {}", noun) : fmt::format("the {} {}", noun, name);
     };
     switch (location) {
-    case kOnline: return std::string(name);
-    case kInChannel: return place("channel");
-    case kInGame: return place("game");
-    case kInPrivateGame: return place("game") + " (private)";
-    case kInPasswordedGame: return place("game") + " (passworded)";
-    default: return fmt::format("unknown location ({}, {})", location, name);
+    case kOnline:
+        return std::string(name);
+    case kInChannel:
+        return place("channel");
+    case kInGame:
+        return place("game");
+    case kInPrivateGame:
+        return place("game") + " (private)";
+    case kInPasswordedGame:
+        return place("game") + " (passworded)";
+    default:
+        return fmt::format("unknown location ({}, {})", location, name);
     }
 }
 

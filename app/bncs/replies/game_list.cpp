@@ -55,7 +55,8 @@ void ShowStarCraftGame(Session& session, const Game& game, PacketReader& reader)
 std::string DescribeDifficulty(std::string_view field) {
     if (field.empty())
         return {};
-    const std::string_view name = SwitchValue("", {{field == "0", "normal"}, {field == "1", "nightmare"}, {field == "2", "hell"}});
+    const std::string_view name =
+        SwitchValue("", {{field == "0", "normal"}, {field == "1", "nightmare"}, {field == "2", "hell"}});
     return (name.empty() ? fmt::format(R"(bogus "{}")", field) : std::string(name)) + " difficulty, ";
 }
 

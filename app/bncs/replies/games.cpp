@@ -16,8 +16,11 @@ void OnGameCreated(Session& session, Message& message) {
         session.rt.bnet.GameJoined = true;
         session.rt.packet.SendBNCSPacket(session.socket, kSidLeaveChat);
         break;
-    case kGameNameTaken: Report(session, kRed, "A game by that name already exists!"); break;
-    default: AddChat(session.rt, kRed, "\r\n" + HexDump(message.body));
+    case kGameNameTaken:
+        Report(session, kRed, "A game by that name already exists!");
+        break;
+    default:
+        AddChat(session.rt, kRed, "\r\n" + HexDump(message.body));
     }
 }
 

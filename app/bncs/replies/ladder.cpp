@@ -19,10 +19,14 @@ Standing ReadStanding(PacketReader& reader) {
 
 std::string DescribeSortMethod(std::uint32_t method) {
     switch (method) {
-    case kByRating: return "highest rating";
-    case kByWins: return "most wins on record";
-    case kByGamesPlayed: return "most games played";
-    default: return fmt::format("bad sort method {}", method);
+    case kByRating:
+        return "highest rating";
+    case kByWins:
+        return "most wins on record";
+    case kByGamesPlayed:
+        return "most games played";
+    default:
+        return fmt::format("bad sort method {}", method);
     }
 }
 

@@ -34,9 +34,14 @@ void TakeTicket(Session& session, Message& message) {
 void ShowRefusal(Session& session, Message& message) {
     message.ReadDWORD(); // the cookie
     switch (message.ReadDWORD()) {
-    case kRealmUnavailable: Report(session, kRed, "Realm is unavailable!"); break;
-    case kRealmLogonFailed: Report(session, kRed, "Realm logon failed!"); break;
-    default: message.badData = true;
+    case kRealmUnavailable:
+        Report(session, kRed, "Realm is unavailable!");
+        break;
+    case kRealmLogonFailed:
+        Report(session, kRed, "Realm logon failed!");
+        break;
+    default:
+        message.badData = true;
     }
 }
 

@@ -26,7 +26,7 @@ struct RealmTicket {
 /// Dies with the connection.
 struct ReplyState {
     std::deque<PendingRequest> PendingRequests;
-    std::string PendingNewsEntries; // received, and cached once the greeting ends the reply
+    std::string PendingNewsEntries;  // received, and cached once the greeting ends the reply
     std::int32_t NewestNewsTime = 0; // of the cache, when the news was asked for
     std::string NewsText;
     std::string MessageOfTheDay;

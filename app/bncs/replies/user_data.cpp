@@ -82,7 +82,8 @@ void ShowRecord(Session& session, const PendingRequest& request, PacketReader& v
         const std::string_view value = values.ReadString();
         if (value.empty())
             continue;
-        Report(session, kGrey, "    {} = {}", ReplaceAll(key, "?", request.kind), DescribeValue(session.rt, key, value));
+        Report(session, kGrey, "    {} = {}", ReplaceAll(key, "?", request.kind),
+               DescribeValue(session.rt, key, value));
         if (key == kLastLogoffKey)
             lastLogoff = value;
         if (const auto seconds = ParseNumber(value); seconds && key == kTimeLoggedKey)
@@ -123,13 +124,26 @@ void CheckAccountTime(Session& session, PacketReader& values) {
 /// The reply does not repeat its keys; only their number tells what was asked. False for an unknown number.
 bool ShowUserData(Session& session, const PendingRequest& request, std::uint32_t keyCount, PacketReader values) {
     switch (keyCount) {
-    case 1: ShowOneKey(session, request, values.ReadString()); break;
-    case AccountTimeKeys.size(): CheckAccountTime(session, values); break;
-    case ProfileKeys.size(): OpenProfile(session, request, values); break;
-    case SystemKeys.size(): ShowRecord(session, request, values, SystemKeys); break;
-    case RecordKeys.size(): ShowRecord(session, request, values, RecordKeys); break;
-    case LadderKeys.size(): ShowRecord(session, request, values, LadderKeys); break;
-    default: return false;
+    case 1:
+        ShowOneKey(session, request, values.ReadString());
+        break;
+    case AccountTimeKeys.size():
+        CheckAccountTime(session, values);
+        break;
+    case ProfileKeys.size():
+        OpenProfile(session, request, values);
+        break;
+    case SystemKeys.size():
+        ShowRecord(session, request, values, SystemKeys);
+        break;
+    case RecordKeys.size():
+        ShowRecord(session, request, values, RecordKeys);
+        break;
+    case LadderKeys.size():
+        ShowRecord(session, request, values, LadderKeys);
+        break;
+    default:
+        return false;
     }
     return true;
 }

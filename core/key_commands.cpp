@@ -22,6 +22,15 @@ struct Answer {
     bool taken = true;
 };
 
+/// How many characters at the start of the pattern stand for this one: 0 when they stand for another.
+std::size_t MatchOne(char character, std::string_view pattern, bool ordinary) {
+    if (pattern.empty())
+        return 0;
+    if (!ordinary && pattern[0] == '\\' && pattern.size() > 1)
+        return pattern[1] == character ? 2 : 0;
+    return (!ordinary && pattern[0] == '?') || LowerAscii(pattern[0]) == LowerAscii(character) ? 1 : 0;
+}
+
 /// "?" is any character, "*" any run, and a backslash makes the next character exact, letter case included.
 /// The character after a star is always an ordinary one. Only the latest star is ever retried, which is enough.
 bool MatchKeyPattern(std::string_view name, std::string_view pattern) {
@@ -34,13 +43,8 @@ bool MatchKeyPattern(std::string_view name, std::string_view pattern) {
         if (rest.starts_with('*')) {
             afterStar = ++at;
             retryFrom = next;
-            continue;
-        }
-        const bool special = at != afterStar;
-        const bool exact = special && rest.size() > 1 && rest[0] == '\\';
-        if (!rest.empty() && (exact ? rest[1] == name[next]
-                                    : (special && rest[0] == '?') || LowerAscii(rest[0]) == LowerAscii(name[next]))) {
-            at += exact ? 2 : 1;
+        } else if (const std::size_t used = MatchOne(name[next], rest, at == afterStar)) {
+            at += used;
             ++next;
         } else if (afterStar != kNone) {
             at = afterStar;

@@ -5,6 +5,7 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusMetaType>
 #include <QEventLoop>
 #include <QFile>
 #include <QJsonDocument>
@@ -14,6 +15,8 @@
 namespace qerl {
 namespace {
 
+constexpr const char* kService = "QerlBot";
+constexpr const char* kSecretService = "org.freedesktop.secrets";
 constexpr int kUnlockTimeout = 60'000; // long enough for the user to answer the keyring's prompt
 
 QString SecretsFile(const StoreKey& key) {
@@ -25,7 +28,18 @@ bool HasKeyring() {
     if (!bus)
         return false;
     const QStringList services = bus->registeredServiceNames().value() + bus->activatableServiceNames().value();
-    return services.contains("org.freedesktop.secrets") || services.contains("org.kde.kwalletd5");
+    return services.contains(kSecretService) || services.contains("org.kde.kwalletd5");
+}
+
+/// An entry that stayed locked is reported as not found. Taken for empty, it would be overwritten by the next update.
+bool IsLockedAway(const StoreKey& key) {
+    using Attributes = QMap<QString, QString>;
+    qDBusRegisterMetaType<Attributes>();
+    auto search = QDBusMessage::createMethodCall(kSecretService, "/org/freedesktop/secrets",
+                                                 "org.freedesktop.Secret.Service", "SearchItems");
+    search << QVariant::fromValue(Attributes{{"server", kService}, {"user", KeyFolder(key)}});
+    const QVariant locked = QDBusConnection::sessionBus().call(search).arguments().value(1);
+    return !qdbus_cast<QList<QDBusObjectPath>>(locked).isEmpty();
 }
 
 /// Takes the job over: one that is given up on deletes itself if it ever ends.
@@ -45,16 +59,16 @@ QKeychain::Error Await(QKeychain::Job* job, const StoreKey& key, const std::func
 }
 
 std::optional<QJsonObject> ReadKeyring(const StoreKey& key) {
-    auto* job = new QKeychain::ReadPasswordJob("QerlBot");
+    auto* job = new QKeychain::ReadPasswordJob(kService);
     QString text;
     const QKeychain::Error error = Await(job, key, [&] { text = job->textData(); });
-    if (error != QKeychain::NoError && error != QKeychain::EntryNotFound)
+    if (error == QKeychain::EntryNotFound ? IsLockedAway(key) : error != QKeychain::NoError)
         return std::nullopt;
     return QJsonDocument::fromJson(text.toUtf8()).object();
 }
 
 bool WriteKeyring(const StoreKey& key, const QJsonObject& secrets) {
-    auto* job = new QKeychain::WritePasswordJob("QerlBot");
+    auto* job = new QKeychain::WritePasswordJob(kService);
     job->setTextData(QString::fromUtf8(QJsonDocument(secrets).toJson(QJsonDocument::Compact)));
     return Await(job, key) == QKeychain::NoError;
 }

@@ -47,8 +47,8 @@ class Lifetime(unittest.TestCase):
 
 
 class Refusals(unittest.TestCase):
-    def expect_box(self, bot, title, text, *arguments):
-        bot.start(*arguments, window="QMessageBox")
+    def expect_box(self, bot, title, text, *arguments, env=None):
+        bot.start(*arguments, env=env, window="QMessageBox")
         self.assertEqual([window["title"] for window in bot.windows()], [f"QerlBot - {title}"])
         self.assertIn(text, bot.text("QMessageBox"))
         bot.click(("QMessageBox", "OK"))
@@ -56,6 +56,8 @@ class Refusals(unittest.TestCase):
 
     def test_core_library(self):
         bot = Bot(self, start=False)
+        (bot.scratch / "libgmp.so.10").write_text("not a library")
+        self.expect_box(bot, "Bad Image", "libgmp", env={"LD_LIBRARY_PATH": str(bot.scratch)})
         library = bot.folder / "QerlBotCore.so"
         library.write_bytes(library.read_bytes() + b"\0")
         self.expect_box(bot, "Checksum mismatch", "older version of QerlBotCore.so")
@@ -99,3 +101,16 @@ class Passwords(unittest.TestCase):
         for secret in (PASSWORD, "meanwhile", "afterwards"):
             self.assertIn(secret, keyring.contents())
         self.assertFalse(bot.secrets_file.exists())
+
+    def test_locked_keyring_keeps_its_passwords(self):
+        bot = Bot(self, {"Password": PASSWORD}, start=False)
+        keyring = Keyring(self, bot)
+        self.run_once(bot, keyring.env)
+        keyring.restart(unlocked=False)
+        bot.configure({"IRC password": "meanwhile"})
+        bot.start(env=keyring.env)
+        bot.wait_for_line("the stored passwords cannot be read")
+        bot.stop()
+        self.assertEqual(bot.secrets(), {"IRC password": "meanwhile"})
+        keyring.restart(unlocked=True)
+        self.assertIn(PASSWORD, keyring.contents())

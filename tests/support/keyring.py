@@ -19,8 +19,15 @@ class Keyring:
         configuration = installation.scratch / "bus.conf"
         configuration.write_text(BUS_CONFIGURATION.format(address=f"unix:path={bus}"))
         run_daemon(test, ["dbus-daemon", "--nofork", f"--config-file={configuration}"], ready=bus.exists)
-        run_daemon(test, ["gnome-keyring-daemon", "--foreground", "--components=secrets", "--unlock"],
-                   env=self._environment, stdin=b"sesame", ready=lambda: self._tool("search", "a", "b").returncode == 0)
+        self._test, self._daemon = test, None
+        self.restart(unlocked=True)
+
+    def restart(self, unlocked):
+        if self._daemon:
+            self._daemon.stop()
+        command = ["gnome-keyring-daemon", "--foreground", "--components=secrets", *(["--unlock"] if unlocked else [])]
+        self._daemon = run_daemon(self._test, command, env=self._environment, stdin=b"sesame",
+                                  ready=lambda: self._tool("search", "a", "b").returncode == 0)
 
     def contents(self):
         """Every entry of the program, secrets included, as secret-tool prints them."""

@@ -29,7 +29,7 @@ char32_t TakeCharacter(std::string_view& bytes) {
 }
 
 bool LooksLikeUTF8(std::string_view text) {
-    if (text.starts_with('\xA4') || text.starts_with('\xBB')) // the marks of encoded chat
+    if (text.starts_with('\xA4') || text.starts_with('\xB8') || text.starts_with('\xBB')) // the marks of encoded chat
         return false;
     const auto within = [&](std::size_t at, int lowest, int highest) {
         return at < text.size() && ByteOf(text[at]) >= lowest && ByteOf(text[at]) <= highest;

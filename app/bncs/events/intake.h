@@ -9,5 +9,7 @@ namespace qerl::bncs {
 void OnChatEvent(Session& session, Message& message);
 /// Shows the event now, or holds it back for a moment in case its user is only passing through.
 void TakeChatEvent(Session& session, ChatEvent event);
+/// Shows all the events that are held back.
+void SpamDrainProc(Session& session);
 
 } // namespace qerl::bncs

@@ -3,10 +3,24 @@
 #include "app/state/chat_event.h"
 #include "platform/clock.h"
 
+#include <optional>
+#include <vector>
+
 namespace qerl::bncs {
+
+/// An event of a user who is not in the channel list yet.
+struct HeldEvent {
+    std::string user; // the lookup name
+    ChatEvent event;  // as received
+};
 
 /// Dies with the connection.
 struct EventState {
+    std::vector<HeldEvent> ShortVisitQueue; // oldest first
+    bool NamePrefixChecked = false;
+    bool FieldChangeNoticeShown = false;
+    bool StaffLogonNoticeShown = false;
+    std::string EntryUserName; // the own name, as the first channel entry gave it
     std::string PreviousChannel;
     std::string CurrentHeir;
     std::string OwnCharacterName;
@@ -24,6 +38,7 @@ struct ChannelMemory {
     std::string ReturnChannel;
     bool VoidAtLogon = false;
     int MutedReconnects = 0;
+    std::optional<Ticks> LastKickRejoinTime;
 };
 
 } // namespace qerl::bncs

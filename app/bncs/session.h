@@ -33,6 +33,7 @@ struct Session {
     ChannelMemory channels;
 
     IdleState idle;
+    FloodState flood;
 
     std::string RealmTitle;
 };

@@ -1,5 +1,6 @@
 #include "app/ui/main_window.h"
 
+#include "app/commands/input_router.h"
 #include "app/foundation/chat_output.h"
 #include "app/foundation/version.h"
 #include "app/ui/history.h"
@@ -22,6 +23,9 @@ frmMain::frmMain(Session& session)
       botNetRows(session.rt.lists.botnet, session.rt.settings),
       ircRows(session.rt.lists.irc, session.rt.settings),
       rtbChat(new TextView(session.rt.core, this)),
+      txtSend(new InputLine(
+          session.rt, [&session](std::string_view line) { commands::SendInputLine(session.commands, line, false); },
+          this)),
       session_(session),
       rt_(session.rt) {
     // Plug-ins and accessibility tools find the controls by these names.

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "app/ui/captions.h"
+#include "app/ui/input_line.h"
 #include "app/ui/session.h"
 #include "app/ui/text_view.h"
 #include "app/ui/tray_icon.h"
 #include "app/ui/user_list_model.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QListView>
 #include <QMainWindow>
 #include <QStackedWidget>
@@ -34,7 +34,7 @@ public:
 
     // Owned by the window, as its children.
     TextView* const rtbChat;
-    QLineEdit* const txtSend = new QLineEdit(this);
+    InputLine* const txtSend;
     QLabel* const txtChannel = new QLabel(this);
     QListView* const lvwChannel = new QListView(this);
     QListView* const lvwBotnet = new QListView(this);

@@ -1,10 +1,39 @@
 #include "app/bncs/chat/bubbles.h"
 
-// TODO: placeholders
+#include "app/foundation/core_helpers.h"
+
 namespace qerl::bncs {
+namespace {
 
-void UpdateChannelUserKey(Session&, std::string_view, int) {}
+constexpr int kFreshBubble = 3;
 
-void AgeChannelUserKeys(Session&) {}
+} // namespace
+
+void UpdateChannelUserKey(Session& session, std::string_view name, int ping) {
+    Runtime& rt = session.rt;
+    if (!rt.settings.ShowChatBubble)
+        return;
+    bool changed = false;
+    for (ChannelRow& row : rt.lists.channel) {
+        if (row.bubble < kFreshBubble && (rt.bnet.DynamicPings || row.ping == ping) && row.name == name) {
+            row.bubble = kFreshBubble;
+            changed = true;
+        }
+    }
+    if (changed)
+        RedrawWindowNow(rt.core, rt.display.ChannelList());
+}
+
+void AgeChannelUserKeys(Session& session) {
+    Runtime& rt = session.rt;
+    if (!rt.settings.ShowChatBubble)
+        return;
+    bool anyGone = false;
+    for (ChannelRow& row : rt.lists.channel)
+        if (row.bubble > 0 && --row.bubble == 0)
+            anyGone = true;
+    if (anyGone)
+        RedrawWindowNow(rt.core, rt.display.ChannelList());
+}
 
 } // namespace qerl::bncs

@@ -26,6 +26,8 @@ struct DecodedChat {
     std::string following; // what stands behind the encoded part of a Dmencrypt line
 };
 
+/// The most characters that one line in the encoding can carry.
+std::size_t EncodingCapacity(Encoding encoding);
 /// The mark and the encoded text. Encrypted lines come from the key commands instead.
 std::string EncodeChatLine(Runtime& rt, Encoding encoding, std::string_view text);
 /// Nothing for a line that has no mark or does not decode.

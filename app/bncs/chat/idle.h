@@ -9,7 +9,12 @@ void StartChatTimers(Session& session);
 /// The user has done something: restarts idle counting and leaves an automatic away state.
 void NetResetAwayIdle(Session& session);
 void SendAwayMessage(Session& session);
+
+/// Counts a line of talk, and now and then says a filler word so as not to look unattended.
 void SendAntiIdleFiller(Session& session);
+void RestartFillerCount(Session& session);
+bool IsFillerWord(std::string_view line);
+
 void SendIdleMessage(Session& session);
 
 } // namespace qerl::bncs

@@ -6,6 +6,9 @@ namespace qerl::bncs {
 
 /// Sends one chat line or server command as soon as the flood rule allows.
 void SendChat(Session& session, std::string_view line);
+/// Prints a line of our own the way the others will see it.
+void ShowOwnChat(Runtime& rt, std::string_view line);
+/// Makes the user our heir, if that user is in the channel.
 void AutoDesignate(Session& session, std::string_view heir);
 
 } // namespace qerl::bncs

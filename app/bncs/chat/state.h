@@ -13,6 +13,12 @@ struct SendState {
     bool ChatReady = true; // the server has answered the probe that followed the last line
 };
 
+/// What the server is thought to hold against us. Outlives the connection.
+struct FloodState {
+    Ticks LastSendTime = 0;
+    int ByteCredit = 0;
+};
+
 /// Outlives the connection.
 struct IdleState {
     int IdleMinutes = 0; // -1 while leaving an automatic away state
@@ -24,6 +30,8 @@ struct IdleState {
     int IdleMessageCounter = 0;
     int IdleTalkCounter = 0;
     int FillerTalkCount = 0;
+    int AntiIdleMinutes = 0; // how long the channel must be quiet before the idle message; 0 until drawn
+    Ticks LastFillerTime = 0;
     Ticks LastOwnChatTime = 0;
     Ticks LastChannelTalkTime = 0;
     bool TrustRestartDate = false;

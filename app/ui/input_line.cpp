@@ -1,0 +1,61 @@
+#include "app/ui/input_line.h"
+
+#include "app/foundation/chat_output.h"
+#include "app/foundation/text.h"
+#include "platform/qt/qt_text.h"
+
+#include <QKeyEvent>
+
+namespace qerl::ui {
+namespace {
+
+constexpr std::size_t kMaxPastedLines = 21;
+
+} // namespace
+
+InputLine::InputLine(Runtime& rt, Sender send, QWidget* parent) : QLineEdit(parent), rt_(rt), send_(std::move(send)) {}
+
+void InputLine::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        Submit();
+        break;
+    case Qt::Key_Up:
+        if (history_.AvailableUp())
+            setText(ToQString(history_.MoveUp()));
+        break;
+    case Qt::Key_Down:
+        if (history_.AvailableDown())
+            setText(ToQString(history_.MoveDown()));
+        break;
+    default:
+        QLineEdit::keyPressEvent(event);
+    }
+}
+
+void InputLine::Submit() {
+    try {
+        // Pasted line breaks are drawn as blanks, but stay in the text.
+        SendBlock(ReplaceAll(FromQString(text()), "\r\n", "\n"));
+        clear();
+    } catch (const std::exception& error) {
+        ReportInternalError(rt_, error.what());
+    }
+}
+
+void InputLine::SendBlock(std::string_view block) {
+    const auto lines = Split(block, "\n");
+    if (lines.size() > kMaxPastedLines) {
+        AddChat(rt_, kRed, "You are doing that too much!");
+        return;
+    }
+    for (const std::string_view line : lines) {
+        if (line.empty())
+            continue;
+        send_(line);
+        history_.Add(std::string(line));
+    }
+}
+
+} // namespace qerl::ui

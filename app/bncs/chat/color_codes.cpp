@@ -26,10 +26,10 @@ constexpr CodeColor kShortCodes[] = {
 };
 
 constexpr CodeColor kLongCodes[] = {
-    {"0", 0xFEFFFE},  {"1", 0x5656FF}, {"2QC", 0x00FF00},  {"3B", 0xFF7A7A}, {"4>D", 0x7FBCD1}, {"5", 0x767776},
-    {"6G", 0x7F7F7F}, {"7", 0x84C9D8}, {"8@LJ", 0x00B0FE}, {"9?", 0x64FEFF}, {":A", 0x019201},  {";", 0xFF00C2},
-    {"<", 0x00D601},  {"=EF", 0xF3F3F2}, {"H", 0x9C9A88},  {"I", 0xFFBEB6},  {"K", 0x717070},   {"N", 0xEBB400},
-    {"O", 0xFE89FF},  {"P", 0xFFB3B3}, {"R", 0x79FEFF},    {"S", 0x4849E1},  {"T", 0xFFCC8B},   {"U", 0x0001FE},
+    {"0", 0xFEFFFE},  {"1", 0x5656FF},   {"2QC", 0x00FF00},  {"3B", 0xFF7A7A}, {"4>D", 0x7FBCD1}, {"5", 0x767776},
+    {"6G", 0x7F7F7F}, {"7", 0x84C9D8},   {"8@LJ", 0x00B0FE}, {"9?", 0x64FEFF}, {":A", 0x019201},  {";", 0xFF00C2},
+    {"<", 0x00D601},  {"=EF", 0xF3F3F2}, {"H", 0x9C9A88},    {"I", 0xFFBEB6},  {"K", 0x717070},   {"N", 0xEBB400},
+    {"O", 0xFE89FF},  {"P", 0xFFB3B3},   {"R", 0x79FEFF},    {"S", 0x4849E1},  {"T", 0xFFCC8B},   {"U", 0x0001FE},
 };
 
 struct ColorCode {

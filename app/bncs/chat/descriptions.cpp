@@ -27,9 +27,12 @@ constexpr FlagName kUserFlagNames[] = {
 };
 
 constexpr FlagName kChannelFlagNames[] = {
-    {kChannelGlobal, "globally accessible"},       {kChannelModerated, "moderated"},
-    {kChannelRestricted, "restricted"},            {kChannelSilent, "silent"},
-    {kChannelProductSpecific, "product-specific"}, {kChannelSystem, "system"},
+    {kChannelGlobal, "globally accessible"},
+    {kChannelModerated, "moderated"},
+    {kChannelRestricted, "restricted"},
+    {kChannelSilent, "silent"},
+    {kChannelProductSpecific, "product-specific"},
+    {kChannelSystem, "system"},
 };
 
 constexpr std::string_view kClanRanks[] = {"an initiate", "a half-member", "a member", "an officer", "the leader"};
@@ -41,14 +44,14 @@ struct CensoredWord {
 
 // The order matters where one string of symbols contains another.
 constexpr CensoredWord kCensoredWords[] = {
-    {"@$%!@%&", "asshole"}, {"@$%!@!&", "asswipe"}, {"#@%$!", "bitch"},     {"$!@!$", "chink"},
-    {"$%@%", "clit"},       {"$!$%", "cock"},       {"$&!%", "cunt"},       {"%@$%", "dick"},
-    {"%@%&!", "dildo"},     {"&#&$%", "erect"},     {"!@!@!%", "faggot"},   {"!&$%@", "pussy"},
-    {"!&$%", "fuck"},       {"!@!$", "gook"},       {"$@$&", "kike"},       {"$%$", "kkk"},
+    {"@$%!@%&", "asshole"}, {"@$%!@!&", "asswipe"}, {"#@%$!", "bitch"},         {"$!@!$", "chink"},
+    {"$%@%", "clit"},       {"$!$%", "cock"},       {"$&!%", "cunt"},           {"%@$%", "dick"},
+    {"%@%&!", "dildo"},     {"&#&$%", "erect"},     {"!@!@!%", "faggot"},       {"!&$%@", "pussy"},
+    {"!&$%", "fuck"},       {"!@!$", "gook"},       {"$@$&", "kike"},           {"$%$", "kkk"},
     {"$%&!", "klux"},       {"%&$#@#!", "lesbian"}, {"&@$%&#$@%", "masturbat"}, {"!@!@#", "nigga"},
-    {"!@!@&#", "nigger"},   {"!@!@%&", "nipple"},   {"!#!@$&", "orgasm"},   {"!&!@$", "penis"},
-    {"$!@%", "shit"},       {"$%&%", "slut"},       {"!@!@!@", "vagina"},   {"!@!#&", "whore"},
-    {"%!&$!&", "douche"},   {"@!&$", "anus"},       {"!#@$%", "prick"},     {"$%#!%&!", "scrotum"},
+    {"!@!@&#", "nigger"},   {"!@!@%&", "nipple"},   {"!#!@$&", "orgasm"},       {"!&!@$", "penis"},
+    {"$!@%", "shit"},       {"$%&%", "slut"},       {"!@!@!@", "vagina"},       {"!@!#&", "whore"},
+    {"%!&$!&", "douche"},   {"@!&$", "anus"},       {"!#@$%", "prick"},         {"$%#!%&!", "scrotum"},
     {"!@#@", "nazi"},
 };
 

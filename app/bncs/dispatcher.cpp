@@ -1,8 +1,106 @@
 #include "app/bncs/dispatcher.h"
 
-// TODO: placeholders
-namespace qerl::bncs {
+#include "app/bncs/events/intake.h"
+#include "app/bncs/logon/account_replies.h"
+#include "app/bncs/logon/challenge.h"
+#include "app/bncs/logon/chat_entry.h"
+#include "app/bncs/logon/nls_replies.h"
+#include "app/bncs/logon/server_files.h"
+#include "app/bncs/replies/handlers.h"
+#include "app/foundation/chat_output.h"
 
-void HandleBNCSMessage(Session&, std::string_view) {}
+#include <algorithm>
+
+namespace qerl::bncs {
+namespace {
+
+constexpr MessageHandler<Session> kHandlers[] = {
+    {kSidChatEvent, OnChatEvent}, // first, because nearly every message is one
+    {kSidKeepAlive, nullptr},
+    {kSidClientId, nullptr},
+    {kSidGameList, OnGameList},
+    {kSidEnterChat, OnEnterChat},
+    {kSidChannelList, OnChannelList},
+    {kSidFloodWarning, nullptr},
+    {kSidAdBanner, OnAdBanner},
+    {kSidMessageBox, OnMessageBox},
+    {kSidCreateGame, OnGameCreated},
+    {kSidChallengeWithUdp, OnChallengeWithUdp},
+    {kSidPing, OnPing},
+    {kSidReadUserData, OnUserData},
+    {kSidChallenge, OnChallenge},
+    {kSidIconFile, OnIconFile},
+    {kSidLadderPage, OnLadderPage},
+    {kSidLadderRank, OnLadderRank},
+    {kSidChangePassword, OnPasswordChanged},
+    {kSidFileTime, OnFileTime},
+    {kSidProfile, OnProfile},
+    {kSidLogon, OnLogonResult},
+    {kSidCreateAccount, OnAccountCreated},
+    {kSidRealmLogon, OnRealmLogon},
+    {kSidRealmList, OnRealmList},
+    {kSidNews, OnNews},
+    {kSidLogonHeader, OnLogonHeader},
+    {kSidNlsCreateAccount, OnAccountCreated},
+    {kSidNlsLogon, OnNlsLogon},
+    {kSidNlsLogonProof, OnNlsLogonProof},
+    {kSidNlsChange, OnNlsChange},
+    {kSidNlsChangeProof, OnNlsChangeProof},
+    {kSidNlsUpgrade, OnNlsUpgrade},
+    {kSidRegisterEmail, OnEmailWanted},
+    {kSidTeamInvitation, OnTeamInvitation},
+    {kSidFriendList, nullptr},
+    {kSidFriendUpdate, nullptr},
+    {kSidFriendAdded, OnFriendAdded},
+    {kSidFriendRemoved, nullptr},
+    {kSidFriendMoved, nullptr},
+    {kSidClanCandidates, OnClanCandidates},
+    {kSidClanInviteFounders, OnClanFoundersInvited},
+    {kSidClanCreationInvitation, OnClanInvitation},
+    {kSidClanInfo, OnClanInfo},
+    {kSidClanLeft, OnClanLeft},
+    {kSidClanInvitation, OnClanInvitation},
+    {kSidClanMembers, nullptr},
+    {kSidClanMemberRemoved, OnClanMemberRemoved},
+    {kSidClanMemberStatus, OnClanMemberStatus},
+    {kSidClanRankChanged, OnClanRankChanged},
+    {kSidClanMemberInfo, OnClanMemberInfo},
+};
+
+constexpr std::uint8_t kLogonPhaseIds[] = {
+    kSidChallengeWithUdp, kSidChallenge, kSidChangePassword, kSidLogon,     kSidCreateAccount,  kSidLogonHeader,
+    kSidNlsCreateAccount, kSidNlsLogon,  kSidNlsLogonProof,  kSidNlsChange, kSidNlsChangeProof, kSidNlsUpgrade,
+};
+
+constexpr std::uint8_t kUnofficialServersId = 0xF7;
+
+bool Admit(Session& session, std::uint8_t id) {
+    return std::ranges::count(kLogonPhaseIds, id) == 0 || !ReportOutOfSequence(session, id);
+}
+
+bool Handle(Session& session, Message& message) {
+    if (message.id == kUnofficialServersId && !session.rt.bnet.InChat)
+        ++session.connection.logon.UnofficialServerScore;
+    return RunHandler(kHandlers, session, message);
+}
+
+} // namespace
+
+void HandleBNCSMessage(Session& session, std::string_view message) {
+    Runtime& rt = session.rt;
+    const Dispatcher dispatcher{
+        .framing = kBNCSFraming,
+        .handle = [&session](Message& received) { return Handle(session, received); },
+        .admit = [&session](std::uint8_t id) { return Admit(session, id); },
+    };
+    if (Dispatch(rt, dispatcher, message) && rt.bnet.InChat)
+        rt.links[ConnectionKind::BattleNet].LastReceiveTime = GetPreciseTicks(rt);
+}
+
+bool ReportOutOfSequence(Session& session, std::uint8_t id) {
+    if (session.rt.bnet.InChat)
+        AddChat(session.rt, kRed, fmt::format("Received out-of-sequence {}!", kBNCSFraming.NameOf(id)));
+    return session.rt.bnet.InChat;
+}
 
 } // namespace qerl::bncs

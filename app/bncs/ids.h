@@ -23,6 +23,7 @@ enum MessageId : std::uint8_t {
     kSidCreateGame = 0x1C,
     kSidChallengeWithUdp = 0x1D,
     kSidLegacyOpening = 0x1E,
+    kSidAdShown = 0x21,
     kSidNotifyJoin = 0x22,
     kSidPing = 0x25,
     kSidReadUserData = 0x26,

@@ -29,6 +29,7 @@ struct Session {
     Ports& ports;
 
     Connection connection;
+    std::deque<Advertisement> AdHistory;
 
     ChannelMemory channels;
 

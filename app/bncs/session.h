@@ -14,7 +14,8 @@ namespace qerl::bncs {
 /// With `Runtime::bnet`, all that dies with the Battle.net connection.
 struct Connection {
     bool ProxyInUse = false;
-    std::string proxiedServer; // the host that the proxy was asked for
+    std::string proxiedServer;  // the host that the proxy was asked for
+    std::string hashedUsername; // stands in for the profile's name when "Hashed username" says so
     LogonState logon;
     EventState events;
     SendState send;
@@ -38,5 +39,11 @@ struct Session {
 
     std::string RealmTitle;
 };
+
+/// The account that this connection logs on with.
+inline const std::string& LogonName(const Session& session) {
+    const std::string& hashed = session.connection.hashedUsername;
+    return hashed.empty() ? session.rt.settings.Username : hashed;
+}
 
 } // namespace qerl::bncs

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "app/botnet/session.h"
-#include "app/irc/session.h"
-#include "app/services/session.h"
+#include "app/hub/hub.h"
 
 namespace qerl::commands {
 
@@ -12,6 +10,7 @@ struct Session {
     botnet::Session& botnet;
     irc::Session& irc;
     services::Session& services;
+    hub::clsQerlBotv3& hub;
 };
 
 } // namespace qerl::commands

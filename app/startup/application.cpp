@@ -2,6 +2,8 @@
 
 #include "app/foundation/core_helpers.h"
 #include "app/foundation/log.h"
+#include "app/hub/udp.h"
+#include "app/hub/watchdog.h"
 #include "app/profile/record_lists.h"
 #include "app/profile/settings.h"
 
@@ -17,6 +19,9 @@ void Application::Start() {
     profile::LoadSettings(profile);
     window.Load();
     window.show();
+    hub::StartUDP(hub);
+    hub::Init(hub);
+    hub::StartWatchdog(hub);
     profile::WarnIfCorrupt(rt);
 }
 

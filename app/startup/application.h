@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/hub/sockets.h"
 #include "app/startup/bncs_ports.h"
 #include "app/startup/botnet_ports.h"
+#include "app/startup/hub_ports.h"
 #include "app/startup/window_display.h"
 #include "app/ui/main_window.h"
 
@@ -27,6 +27,7 @@ struct Application {
     WindowDisplay display{*this};
     BattleNetPorts bncsPorts{*this};
     BotNetPorts botNetPorts{*this};
+    HubPorts hubPorts{*this};
     NoPlugins plugins;
 
     Runtime rt;
@@ -36,8 +37,9 @@ struct Application {
     botnet::Session botnet{rt, sockets.wsBotNet, botNetPorts};
     irc::Session irc{rt, sockets.wsIRC};
     services::Session services{rt, bncs, sockets.wsBNLS, sockets.wsMCP, sockets.wsD2GS};
+    hub::clsQerlBotv3 hub{sockets, services, botnet, irc, hubPorts};
 
-    commands::Session commands{rt, bncs, botnet, irc, services};
+    commands::Session commands{rt, bncs, botnet, irc, services, hub};
     ui::Session ui{rt, profile, bncs, botnet, commands};
     ui::frmMain window{ui};
 };

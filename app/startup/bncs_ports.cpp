@@ -3,6 +3,8 @@
 #include "app/botnet/connection.h"
 #include "app/botnet/web_channel.h"
 #include "app/commands/dispatcher.h"
+#include "app/hub/connect.h"
+#include "app/hub/udp.h"
 #include "app/services/logon_service.h"
 #include "app/startup/application.h"
 
@@ -33,11 +35,11 @@ std::string BattleNetPorts::MakeRandomDiabloStatstring() {
 }
 
 void BattleNetPorts::ConnectRealm() {
-    // TODO: hub
+    hub::ConnectRealm(app_.hub);
 }
 
-void BattleNetPorts::SendUDPDatagram(std::string_view, int) {
-    // TODO: hub
+void BattleNetPorts::SendUDPDatagram(std::string_view host, int port) {
+    hub::SendUDPDatagram(app_.hub, host, port, false);
 }
 
 void BattleNetPorts::ProcessCommand(std::string_view command) {

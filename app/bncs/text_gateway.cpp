@@ -102,7 +102,7 @@ void TakeOwnName(Session& session, std::string_view name) {
         FlushConnectStatus(rt, ConnectionKind::BattleNet);
         AnnounceLogon(session);
     }
-    const std::string body = fmt::format("{1}{0}TAHC{0}{2}{0}", '\0', KillNull(name), rt.settings.Username);
+    const std::string body = fmt::format("{1}{0}TAHC{0}{2}{0}", '\0', KillNull(name), LogonName(session));
     HandleBNCSMessage(session, kBNCSFraming.Frame(kSidEnterChat, body));
     SettleInChannel(session, session.channels.LastChannel);
 }
@@ -114,16 +114,18 @@ std::string_view WithoutPrompts(std::string_view line) {
 }
 
 /// The server's greeting, its prompts, and its echo of the answers.
-bool IsLogonChatter(const ProfileSettings& settings, std::string_view line) {
+bool IsLogonChatter(const Session& session, std::string_view line) {
     return line.empty() || (Contains(line, "Connection from [") && line.ends_with(']')) ||
            EqualsIgnoreCase(line, "Enter your login name and password.") || EqualsIgnoreCase(line, kUsernamePrompt) ||
-           EqualsIgnoreCase(line, std::string(kUsernamePrompt) + settings.Username) || line == settings.Password;
+           EqualsIgnoreCase(line, std::string(kUsernamePrompt) + LogonName(session)) ||
+           line == session.rt.settings.Password;
 }
 
-void ShowOtherLine(Runtime& rt, std::string_view line) {
+void ShowOtherLine(Session& session, std::string_view line) {
+    Runtime& rt = session.rt;
     if (rt.bnet.InChat)
         AddChat(rt, kGrey, CleanText(rt.core, line));
-    else if (!IsLogonChatter(rt.settings, line) && !rt.links[ConnectionKind::BattleNet].silent)
+    else if (!IsLogonChatter(session, line) && !rt.links[ConnectionKind::BattleNet].silent)
         AddChat(rt, kRed, CleanText(rt.core, line));
 }
 
@@ -134,7 +136,7 @@ void TakeLine(Session& session, std::string_view line) {
     else if (code == kOwnNameCode)
         TakeOwnName(session, Split(line, " ").at(2));
     else if (std::ranges::count(kSilentCodes, code) == 0)
-        ShowOtherLine(session.rt, line);
+        ShowOtherLine(session, line);
 }
 
 } // namespace
@@ -146,9 +148,9 @@ void TextLogonStart(Session& session) {
         AddConnectStatus(rt, ConnectionKind::BattleNet, kGreen, "Connected to Battle.net!");
     AddConnectStatus(rt, ConnectionKind::BattleNet, kGrey, "Attempting to log on...");
     SendRawData(rt, session.socket, MonitorChannel::BattleNet, kTextProtocol);
-    const std::string answers = fmt::format("{}\r\n{}\r\n", rt.settings.Username, rt.settings.Password);
+    const std::string answers = fmt::format("{}\r\n{}\r\n", LogonName(session), rt.settings.Password);
     SendRawData(rt, session.socket, MonitorChannel::BattleNet, answers,
-                IsClassicChatApiKey(rt.settings.Username) ? answers : rt.settings.Password);
+                IsClassicChatApiKey(LogonName(session)) ? answers : rt.settings.Password);
 }
 
 void ParseTextLine(Session& session, std::string_view line) {

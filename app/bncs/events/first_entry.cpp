@@ -74,7 +74,7 @@ void FinishLogonInChannel(Session& session, const ChatEvent& entry) {
     PrintLogonSummary(session);
     PrintUptimeNote(session);
     // With the classic chat API the "Username" is a key, which must not show in a trace or in the answer.
-    const std::string& account = rt.bnet.UsingClassicChatApi ? rt.bnet.UniqueName : rt.settings.Username;
+    const std::string& account = rt.bnet.UsingClassicChatApi ? rt.bnet.UniqueName : LogonName(session);
     RequestUserData(session, account, GetProductName(rt.lasting.ProductIndex, false), AccountTimeKeys);
 }
 

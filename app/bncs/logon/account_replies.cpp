@@ -52,7 +52,7 @@ void FailRequest(Session& session, std::string_view reason) {
 void CreateMissingAccount(Session& session) {
     FailRequest(session, "Logon failed - account does not exist!");
     if (!session.rt.IsWindowOpen(kBattleNetSetupWindow))
-        CreateAccount(session, session.rt.settings.Username, session.rt.settings.Password);
+        CreateAccount(session, LogonName(session), session.rt.settings.Password);
 }
 
 void OnLogonResult(Session& session, Message& message) {
@@ -82,7 +82,7 @@ void OnAccountCreated(Session& session, Message& message) {
     if (status == kAccepted) {
         AddChat(rt, kGreen, fmt::format("Successfully created account {}!", account));
         if (!rt.IsWindowOpen(kBattleNetSetupWindow))
-            LogonAccount(session, rt.settings.Username, rt.settings.Password, false);
+            LogonAccount(session, LogonName(session), rt.settings.Password, false);
         return;
     }
     const auto failure = std::ranges::find_if(

@@ -17,7 +17,7 @@ void EnterChatAsDiablo(Session& session) {
         rt.settings.RandomDiabloStatstring
             ? session.ports.MakeRandomDiabloStatstring()
             : Reversed(GetProductName(rt.lasting.ProductIndex, false)).append(Mid(rt.settings.DiabloStatstring, 4));
-    SendEnterChat(session, session.connection.logon.LogonProtocol != 0 ? rt.settings.Username : "", statstring);
+    SendEnterChat(session, session.connection.logon.LogonProtocol != 0 ? LogonName(session) : "", statstring);
 }
 
 void RequestFirstChannel(Session& session) {
@@ -27,7 +27,7 @@ void RequestFirstChannel(Session& session) {
 }
 
 void LogonWithProfile(Session& session) {
-    LogonAccount(session, session.rt.settings.Username, session.rt.settings.Password, true);
+    LogonAccount(session, LogonName(session), session.rt.settings.Password, true);
 }
 
 } // namespace

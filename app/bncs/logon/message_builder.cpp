@@ -27,7 +27,7 @@ void SendRegistration(Session& session, std::uint8_t id) {
 }
 
 void SendPlainEnterChat(Session& session, std::uint8_t) {
-    SendEnterChat(session, ChooseValue(session.connection.logon.LogonProtocol == 0, session.rt.settings.Username), "");
+    SendEnterChat(session, ChooseValue(session.connection.logon.LogonProtocol == 0, LogonName(session)), "");
 }
 
 void SendChannelListRequest(Session& session, std::uint8_t id) {

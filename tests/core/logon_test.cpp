@@ -1,5 +1,6 @@
 #include "app/foundation/core_hashes.h"
 #include "app/foundation/core_logon.h"
+#include "tests/support/scripted_random.h"
 #include "tests/support/wire.h"
 #include "tests/support/world.h"
 
@@ -43,17 +44,6 @@ const Exchange kExchanges[] = {
      .B = Hex("0fbd92aca0ecbe9048ccca1b5e64e736fe6c9938d256f8fec9ec2ead7b3d819f"),
      .M1 = Hex("65c21fbdcf17b4202942ab2649365c9a38b59ec1"),
      .M2 = Hex("0c745295a88d1a7712095bb25fe0e38be9674945")},
-};
-
-/// Hands out the bytes that it was given, then zeros.
-struct ScriptedRandom final : RandomSource {
-    std::uint32_t Next32() override {
-        const std::uint32_t byte = static_cast<unsigned char>(bytes[0]);
-        bytes.erase(0, 1);
-        return byte << 24;
-    }
-
-    std::string bytes;
 };
 
 struct Logon : testing::Test, FakeMachine {

@@ -16,13 +16,6 @@ namespace {
 constexpr std::size_t kSafeQueueLength = 5;
 constexpr std::size_t kMaxQueueLength = 1000; // about an hour of sending
 
-/// A line break would begin a new command on the text gateway.
-std::string KeepOnOneLine(std::string_view text) {
-    std::string line(text);
-    std::ranges::replace_if(line, [](char c) { return c == '\r' || c == '\n' || c == '\0'; }, '.');
-    return line;
-}
-
 /// Makes room for a server command; false when the same command is already waiting.
 bool AdmitCommand(std::deque<std::string>& queue, std::string_view command) {
     if (queue.size() < kSafeQueueLength)
@@ -43,6 +36,12 @@ void Enqueue(Session& session, std::string line) {
 }
 
 } // namespace
+
+std::string KeepOnOneLine(std::string_view text) {
+    std::string line(text);
+    std::ranges::replace_if(line, [](char c) { return c == '\r' || c == '\n' || c == '\0'; }, '.');
+    return line;
+}
 
 void SendChat(Session& session, std::string_view line) {
     Runtime& rt = session.rt;

@@ -4,6 +4,8 @@
 
 namespace qerl::bncs {
 
+/// Replaces CR, LF and NUL, which would begin a new command on the text gateway.
+std::string KeepOnOneLine(std::string_view text);
 /// Sends one chat line or server command as soon as the flood rule allows.
 void SendChat(Session& session, std::string_view line);
 /// Prints a line of our own the way the others will see it.

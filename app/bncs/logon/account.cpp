@@ -71,6 +71,7 @@ void SendRequest(Session& session, std::uint8_t id, std::string_view secret, std
 }
 
 /// Adds a new client token, the server's token, and the proof that both and the password's hash give.
+/// `DoubleHashPassword` would not do: it hashes an empty or a very long password otherwise than account creation does.
 void InsertHashProof(Session& session, std::string_view hash) {
     Runtime& rt = session.rt;
     LogonState& logon = session.connection.logon;

@@ -1,5 +1,6 @@
 #include "app/bncs/logon/message_builder.h"
 
+#include "app/bncs/chat/send_chat.h"
 #include "app/bncs/logon/introduction.h"
 #include "app/foundation/bytes.h"
 #include "app/foundation/choice.h"
@@ -114,8 +115,7 @@ clsPacketBuffer& InsertAccountName(Runtime& rt, std::string_view name) {
 
 void JoinChannel(Session& session, std::string_view channel) {
     Runtime& rt = session.rt;
-    std::string name(channel);
-    std::ranges::replace_if(name, [](char c) { return c == '\r' || c == '\n' || c == '\0'; }, '.');
+    const std::string name = KeepOnOneLine(channel);
     if (rt.lasting.ProductIndex == kCHAT)
         SendRawData(rt, session.socket, MonitorChannel::BattleNet, "/join " + name + "\r\n");
     else

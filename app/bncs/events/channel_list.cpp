@@ -10,7 +10,6 @@
 namespace qerl::bncs {
 namespace {
 
-constexpr std::size_t kLongestStatstring = 512;
 constexpr int kGroupSize = 100'000; // sort numbers in one group
 constexpr int kArrivalBubble = 2;
 
@@ -108,17 +107,19 @@ void ClearChannelList(Session& session) {
 
 bool ChannelList_AddName(Session& session, const ChatEvent& event) {
     Runtime& rt = session.rt;
-    const std::string statstring = event.text.substr(0, kLongestStatstring);
+    const std::string statstring = event.text.substr(0, core::kLongestField);
     const ChannelUserChange result =
         SetChannelUser(rt.core, event.name, event.flags, event.ping, statstring, KeyOf(rt));
     if (result.change == ListChange::Unchanged || result.change == ListChange::Full)
         return false;
 
-    Rows& rows = rt.lists.channel;
-    const auto row = std::find_if(rows.rbegin(), rows.rend(), RowOf(rt, event.name, event.ping));
-    if (result.change == ListChange::Updated && row != rows.rend()) {
-        UpdateRow(session, *row, event, statstring);
-        return false;
+    if (result.change == ListChange::Updated) {
+        Rows& rows = rt.lists.channel;
+        const auto row = std::find_if(rows.rbegin(), rows.rend(), RowOf(rt, event.name, event.ping));
+        if (row != rows.rend()) {
+            UpdateRow(session, *row, event, statstring);
+            return false;
+        }
     }
     AddRow(session, event, statstring);
     if (result.conflict)

@@ -14,10 +14,6 @@
 namespace qerl::bncs {
 namespace {
 
-bool IsEncrypted(std::string_view text) {
-    return text.starts_with(static_cast<char>(Encoding::Encrypted));
-}
-
 /// The whisper to ourselves that tests whether chat gets through.
 bool IsChatCheck(const Runtime& rt, const ChatEvent& event) {
     return event.text == "[Check]" && IsOwnName(rt, event.name);
@@ -26,7 +22,7 @@ bool IsChatCheck(const Runtime& rt, const ChatEvent& event) {
 /// Only a user in the channel may hand us a key or use one.
 std::optional<DecodedChat> DecryptReceived(Runtime& rt, const ChatEvent& event) {
     const auto isSender = [&](const ChannelRow& row) { return EqualsIgnoreCase(row.name, event.name); };
-    if (!IsEncrypted(event.text) || std::ranges::none_of(rt.lists.channel, isSender))
+    if (!event.text.starts_with(static_cast<char>(Encoding::Encrypted)) || std::ranges::none_of(rt.lists.channel, isSender))
         return std::nullopt;
     return DecryptChatMessage(rt, event.text, SpelledName(event.name));
 }
@@ -60,7 +56,7 @@ void OnWhisperReceived(Session& session, ChatEvent& event) {
 void OnWhisperSent(Session& session, ChatEvent& event) {
     Runtime& rt = session.rt;
     if (const auto decoded =
-            IsEncrypted(event.text) ? DecryptChatMessage(rt, event.text, rt.bnet.UniqueName) : std::nullopt)
+            DecryptChatMessage(rt, event.text, rt.bnet.UniqueName))
         return ChatLine::WhisperTo(rt, event).Say(*decoded).Print();
     if (IsChatCheck(rt, event))
         return;

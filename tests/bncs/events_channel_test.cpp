@@ -1,6 +1,5 @@
 #include "tests/bncs/events_world.h"
 
-
 namespace qerl::test {
 namespace {
 
@@ -72,7 +71,8 @@ TEST_F(ChannelEntry, ASmallUdpValueBeliesTheRestartDate) {
     EXPECT_THAT(Enter("Lobby").at(1), StartsWith("This server has been online for 2 days"));
     Reconnect();
     session.connection.logon.UDPValue = 5;
-    EXPECT_EQ(Enter("Lobby").at(2), "You should update \"Server restart date\" for 127.0.0.1 (or 127.0.0.*) accordingly.");
+    EXPECT_EQ(Enter("Lobby").at(2),
+              "You should update \"Server restart date\" for 127.0.0.1 (or 127.0.0.*) accordingly.");
 }
 
 TEST_F(ChannelEntry, TellsOfTheBaseAndOfLeavingHome) {

@@ -55,7 +55,8 @@ TEST_F(EventHandler, NoEventCanForgeALine) {
 TEST_F(EventHandler, TakesEveryEventCutShortAtEveryLength) {
     constexpr std::size_t kNumbers = 24;
     for (std::uint32_t id = 0; id <= kEventEmote; ++id) {
-        const std::string body = Body(id, "Hero*Bob", "Hero (*Bob) is using X in Y was banned by a Battle.net representative");
+        const std::string body =
+            Body(id, "Hero*Bob", "Hero (*Bob) is using X in Y was banned by a Battle.net representative");
         for (std::size_t size = 0; size < kNumbers; ++size)
             EXPECT_THROW(ReceiveBody(body.substr(0, size)), MessageError);
         for (std::size_t size = kNumbers; size <= body.size(); ++size)

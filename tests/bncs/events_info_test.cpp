@@ -1,6 +1,5 @@
 #include "tests/bncs/events_world.h"
 
-
 namespace qerl::test {
 namespace {
 
@@ -9,12 +8,14 @@ struct ServerTexts : EventsWorld {
 };
 
 TEST_F(ServerTexts, ABroadcastNamesItsSenderAndFlashes) {
-    EXPECT_THAT(Shown(kEventBroadcast, "Staff", "Restart soon"), ElementsAre("Server broadcast from Staff: Restart soon"));
+    EXPECT_THAT(Shown(kEventBroadcast, "Staff", "Restart soon"),
+                ElementsAre("Server broadcast from Staff: Restart soon"));
     EXPECT_EQ(display.flashes, 1);
 }
 
 TEST_F(ServerTexts, TheUnignoreAnswerUnmasksAnUnofficialServerOnce) {
-    EXPECT_THAT(Info("User was not being ignored."), ElementsAre(StartsWith("Warning: This appears to be an unofficial")));
+    EXPECT_THAT(Info("User was not being ignored."),
+                ElementsAre(StartsWith("Warning: This appears to be an unofficial")));
     EXPECT_TRUE(rt.bnet.UsingThirdPartyServer && rt.bnet.DynamicPings);
     EXPECT_THAT(Info("User was not being ignored."), IsEmpty());
     EXPECT_THAT(RelayedIds(), IsEmpty());
@@ -74,8 +75,8 @@ TEST_F(ServerTexts, OurOwnWhoisGetsAddressAndServer) {
     rt.lasting.OwnAddress = 0x04030201;
     rt.settings.Gateways = "127.0.0.* Local";
     const std::string answer = "You are Me, using Chat in a private channel.";
-    EXPECT_THAT(Info(answer), ElementsAre("You are Me, using Chat in the channel Home.", StartsWith("Address: 1.2.3.4:"),
-                                          "Server: 127.0.0.1 (Local)"));
+    EXPECT_THAT(Info(answer), ElementsAre("You are Me, using Chat in the channel Home.",
+                                          StartsWith("Address: 1.2.3.4:"), "Server: 127.0.0.1 (Local)"));
     rt.settings.ExtendedWhois = false;
     EXPECT_THAT(Info(answer), ElementsAre(answer));
 }

@@ -25,10 +25,17 @@ TEST_F(TalkEvents, AnUnlistedSpeakerGetsRedBrackets) {
 TEST_F(TalkEvents, EncodedLinesAreTaggedAndOthersShownAsTheyAre) {
     rt.settings.ShowUndecodedChat = true;
     const std::pair<std::string, std::string> cases[] = {
-        {"\xA3" "6869", "(Hex) hi"},
-        {"\xE6" "aGk=", "(Base64) hi (aGk=)"},
+        {"\xA3"
+         "6869",
+         "(Hex) hi"},
+        {"\xE6"
+         "aGk=",
+         "(Base64) hi (aGk=)"},
         {"\xA5uv", "(Rot13) hi (uv)"},
-        {"\xA5" "123", "\xA5" "123"},
+        {"\xA5"
+         "123",
+         "\xA5"
+         "123"},
         {"\xA3", "\xA3"},
         {"caf\xC3\xA9", "caf\xE9"},
     };

@@ -1,6 +1,5 @@
 #include "tests/bncs/events_world.h"
 
-
 namespace qerl::test {
 namespace {
 
@@ -10,7 +9,8 @@ TEST_F(ChannelUsers, AreAnnouncedAsTheyComeAndGo) {
     rt.bnet.ChannelListingDone = false;
     EXPECT_THAT(Shown(kEventUserShown, "Alice", "TAHC"), ElementsAre(StartsWith("Alice is in the channel using ")));
     rt.bnet.ChannelListingDone = true;
-    EXPECT_THAT(Shown(kEventJoin, "Hero*two words", "TAHC"), ElementsAre(StartsWith("two words joined the channel using ")));
+    EXPECT_THAT(Shown(kEventJoin, "Hero*two words", "TAHC"),
+                ElementsAre(StartsWith("two words joined the channel using ")));
     EXPECT_THAT(Shown(kEventUserFlags, "Eve", "TAHC"), ElementsAre(StartsWith("Phantom user Eve is here using ")));
     EXPECT_THAT(Shown(kEventLeave, "two words", "quit"), ElementsAre("two words left the channel (quit)."));
     EXPECT_THAT(Rows(), ElementsAre("Alice", "Eve"));
@@ -125,7 +125,8 @@ TEST_F(ChannelUsers, LeftAloneWeRespellTheHomeChannel) {
             List({"Me", "Bob"});
             Receive(kEventLeave, "Bob");
         }
-        EXPECT_EQ(std::exchange(ports.calls, {}), rejoins ? Lines{"ProcessCommand rejoin "s + home} : Lines{}) << channel;
+        EXPECT_EQ(std::exchange(ports.calls, {}), rejoins ? Lines{"ProcessCommand rejoin "s + home} : Lines{})
+            << channel;
     }
 }
 

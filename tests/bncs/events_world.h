@@ -78,6 +78,7 @@ struct EventsWorld : testing::Test, BncsWorld {
     /// The chat lines sent since the last call, once the flood rule has let them out.
     Lines Said() {
         clock.Advance(60'000);
+        session.connection.send.ChatReady = true;
         Lines lines;
         for (const Sent& message : SentMessages())
             if (message.id == bncs::kSidChatLine)

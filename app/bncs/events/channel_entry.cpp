@@ -4,6 +4,7 @@
 #include "app/bncs/events/channel_list.h"
 #include "app/bncs/events/first_entry.h"
 #include "app/bncs/logon/message_builder.h"
+#include "app/bncs/logon/server_files.h"
 #include "app/foundation/chat_output.h"
 #include "app/foundation/core_helpers.h"
 #include "app/foundation/text.h"
@@ -117,7 +118,7 @@ void OnChannelEntered(Session& session, ChatEvent& event) {
     NoteVoid(session.channels, firstEntry);
     rt.display.UpdateListCaption();
     // The server answers in order, so this reply marks the end of its listing of the channel's users.
-    RequestFileTime(session, "bnserver.ini", 0);
+    RequestFileTime(session, kListingProbe, 0);
 }
 
 void OnChannelFull(Session& session, ChatEvent& event) {

@@ -2,6 +2,7 @@
 #include "app/bncs/events/branches.h"
 #include "app/bncs/events/names.h"
 #include "app/bncs/events/whois.h"
+#include "app/bncs/unofficial_server.h"
 #include "app/foundation/chat_output.h"
 #include "app/foundation/core_helpers.h"
 #include "app/foundation/text.h"
@@ -13,14 +14,6 @@ namespace qerl::bncs {
 namespace {
 
 constexpr Ticks kKickRejoinPause = 5000;
-
-void WarnOfUnofficialServer(Session& session) {
-    if (std::exchange(session.connection.logon.UnofficialServerWarned, true))
-        return;
-    session.rt.bnet.DynamicPings = session.rt.bnet.UsingThirdPartyServer = true;
-    AddChat(session.rt, kRed,
-            "Warning: This appears to be an unofficial Battle.net server! Some features may not work correctly.");
-}
 
 /// Follows the away state. True for a notice that is no news, or that the user has not asked for.
 bool SwallowAwayNotice(IdleState& idle, std::string_view text) {

@@ -22,7 +22,8 @@ bool IsChatCheck(const Runtime& rt, const ChatEvent& event) {
 /// Only a user in the channel may hand us a key or use one.
 std::optional<DecodedChat> DecryptReceived(Runtime& rt, const ChatEvent& event) {
     const auto isSender = [&](const ChannelRow& row) { return EqualsIgnoreCase(row.name, event.name); };
-    if (!event.text.starts_with(static_cast<char>(Encoding::Encrypted)) || std::ranges::none_of(rt.lists.channel, isSender))
+    if (!event.text.starts_with(static_cast<char>(Encoding::Encrypted)) ||
+        std::ranges::none_of(rt.lists.channel, isSender))
         return std::nullopt;
     return DecryptChatMessage(rt, event.text, SpelledName(event.name));
 }
@@ -55,8 +56,7 @@ void OnWhisperReceived(Session& session, ChatEvent& event) {
 
 void OnWhisperSent(Session& session, ChatEvent& event) {
     Runtime& rt = session.rt;
-    if (const auto decoded =
-            DecryptChatMessage(rt, event.text, rt.bnet.UniqueName))
+    if (const auto decoded = DecryptChatMessage(rt, event.text, rt.bnet.UniqueName))
         return ChatLine::WhisperTo(rt, event).Say(*decoded).Print();
     if (IsChatCheck(rt, event))
         return;

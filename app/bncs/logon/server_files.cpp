@@ -2,6 +2,7 @@
 
 #include "app/bncs/logon/completion.h"
 #include "app/bncs/logon/connection.h"
+#include "app/bncs/unofficial_server.h"
 #include "app/foundation/chat_output.h"
 #include "app/foundation/file_time_cache.h"
 #include "app/foundation/text.h"
@@ -15,7 +16,6 @@ namespace {
 constexpr std::string_view kIcons = "icons.bni";
 constexpr std::string_view kStarIcons = kLogonProbe;
 constexpr std::string_view kSendQueueProbe = kIcons;
-constexpr std::string_view kListingProbe = "bnserver.ini";
 constexpr std::size_t kMostRememberedAds = 100;
 
 void RememberAd(std::deque<Advertisement>& history, const Advertisement& ad) {
@@ -44,24 +44,14 @@ void UpdateStarIcons(Session& session, std::uint64_t fileTime) {
         Download(session, host, kStarIcons, fileTime);
 }
 
-void JudgeServer(Session& session) {
-    LogonState& logon = session.connection.logon;
-    if (logon.UnofficialServerScore <= 1 || logon.UnofficialServerWarned)
-        return;
-    logon.UnofficialServerWarned = true;
-    session.rt.bnet.DynamicPings = true;
-    session.rt.bnet.UsingThirdPartyServer = true;
-    AddChat(session.rt, kRed,
-            "Warning: This appears to be an unofficial Battle.net server! Some features may not work correctly.");
-}
-
 void FinishChannelListing(Session& session) {
     // On a server known to be a third party's, the channel entry itself has moved on. One that is found out only now
     // still needs that done here.
     const bool alreadySettled = session.rt.bnet.UsingThirdPartyServer;
     session.rt.bnet.ChannelListingDone = true;
     session.rt.display.ChannelList().Refresh();
-    JudgeServer(session);
+    if (session.connection.logon.UnofficialServerScore > 1)
+        WarnOfUnofficialServer(session);
     if (!alreadySettled)
         SettleInChannel(session, session.channels.ReturnChannel);
 }

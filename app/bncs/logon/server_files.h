@@ -7,6 +7,8 @@ namespace qerl::bncs {
 
 /// The answer to the request for this file's time starts the account logon.
 inline constexpr std::string_view kLogonProbe = "icons_STAR.bni";
+/// The answer for this one ends the listing of a channel's users.
+inline constexpr std::string_view kListingProbe = "bnserver.ini";
 
 void OnAdBanner(Session& session, Message& message);
 void OnIconFile(Session& session, Message& message);

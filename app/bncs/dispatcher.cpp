@@ -84,17 +84,33 @@ bool Handle(Session& session, Message& message) {
     return RunHandler(kHandlers, session, message);
 }
 
+/// A message that made no sense, followed by something that is no message: the stream has lost its framing.
+void DiscardIfOutOfStep(Session& session) {
+    const std::string_view next = session.socket.PeekData(1);
+    if (session.rt.lasting.ProductIndex != kCHAT && !next.empty() && ByteOf(next[0]) != kBNCSFraming.mark)
+        session.socket.GetData();
+}
+
 } // namespace
 
 void HandleBNCSMessage(Session& session, std::string_view message) {
     Runtime& rt = session.rt;
+    bool troubled = false;
+    const auto handle = [&](Message& received) {
+        troubled = true; // and stays so if the handler throws
+        const bool known = Handle(session, received);
+        troubled = !known || received.badData;
+        return known;
+    };
     const Dispatcher dispatcher{
         .framing = kBNCSFraming,
-        .handle = [&session](Message& received) { return Handle(session, received); },
+        .handle = handle,
         .admit = [&session](std::uint8_t id) { return Admit(session, id); },
     };
     if (Dispatch(rt, dispatcher, message) && rt.bnet.InChat)
         rt.links[ConnectionKind::BattleNet].LastReceiveTime = GetPreciseTicks(rt);
+    if (troubled)
+        DiscardIfOutOfStep(session);
 }
 
 bool ReportOutOfSequence(Session& session, std::uint8_t id) {

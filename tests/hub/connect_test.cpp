@@ -120,6 +120,16 @@ TEST_F(Connecting, LogsOnWithAHashedNameAndLeavesTheProfileAlone) {
     EXPECT_EQ(rt.settings.Username, "Me");
 }
 
+TEST_F(Connecting, SkipsAStrangeMessageAloneUnlessTheFramingIsLost) {
+    Peer& server = OpenBattleNet();
+    server.Accept();
+    server.TakeReceived();
+    const std::string strange = BncsMessage(0xEE, "?");
+    server.Send(strange + BncsMessage(0x25, Dword(1)) + strange + "garbage");
+    server.Send(BncsMessage(0x25, Dword(2)));
+    EXPECT_THAT(CutMessages(server.received), ElementsAre(Sent{0x25, Dword(1)}, Sent{0x25, Dword(2)}));
+}
+
 TEST_F(Connecting, NamesTheErrorThatEndsAConnection) {
     const std::pair<SocketError, std::string> cases[] = {
         {kConnectionAborted, "Connection to IRC network aborted!"},

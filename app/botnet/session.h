@@ -11,6 +11,8 @@ public:
     virtual std::string GetServerIP() = 0;
     virtual std::string GetGatewayName(std::string_view address, bool withSuffix) = 0;
     virtual void SendInputLine(std::string_view text, bool raw) = 0;
+    /// Says a stranger's words in the Battle.net channel; no part of them can run as a command.
+    virtual void SendRelayedLine(std::string_view text, bool emote) = 0;
 
 protected:
     ~Ports() = default;

@@ -3,6 +3,7 @@
 #include "app/bncs/chat/bubbles.h"
 #include "app/bncs/chat/idle.h"
 #include "app/bncs/chat/send_chat.h"
+#include "app/bncs/events/names.h"
 #include "app/botnet/chat.h"
 #include "app/commands/dispatcher.h"
 #include "app/foundation/core_helpers.h"
@@ -43,7 +44,7 @@ void SayInChannel(Session& session, std::string_view prefix, std::string_view te
     SendPieces(session, prefix, text);
     const BattleNetState& bnet = session.rt.bnet;
     if (bnet.InChat)
-        bncs::UpdateChannelUserKey(session.bncs, bnet.UniqueName, bnet.OwnPing);
+        bncs::UpdateChannelUserKey(session.bncs, bncs::LookupName(bnet.UniqueName), bnet.OwnPing);
     bncs::NetResetAwayIdle(session.bncs);
 }
 

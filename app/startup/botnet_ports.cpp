@@ -19,4 +19,8 @@ void BotNetPorts::SendInputLine(std::string_view text, bool raw) {
     commands::SendInputLine(app_.commands, text, raw);
 }
 
+void BotNetPorts::SendRelayedLine(std::string_view text, bool emote) {
+    commands::SendRelayedLine(app_.commands, text, emote);
+}
+
 } // namespace qerl

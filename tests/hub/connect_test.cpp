@@ -1,6 +1,6 @@
 #include "app/hub/connect.h"
 
-#include "tests/hub/hub_world.h"
+#include "tests/support/hub_world.h"
 
 #include <gmock/gmock.h>
 

@@ -1,7 +1,7 @@
 #include "app/hub/udp.h"
 
 #include "app/hub/connect.h"
-#include "tests/hub/hub_world.h"
+#include "tests/support/hub_world.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "app/foundation/files.h"
 #include "app/hub/connect.h"
-#include "tests/hub/hub_world.h"
+#include "tests/support/hub_world.h"
 
 #include <gmock/gmock.h>
 

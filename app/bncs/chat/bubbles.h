@@ -4,7 +4,7 @@
 
 namespace qerl::bncs {
 
-/// Shows the chat bubble beside a user who has just spoken.
+/// Shows the chat bubble beside a user who has just spoken. The name is in its lookup form.
 void UpdateChannelUserKey(Session& session, std::string_view name, int ping);
 void AgeChannelUserKeys(Session& session);
 

@@ -3,6 +3,7 @@
 #include "app/bncs/chat/color_codes.h"
 #include "app/bncs/chat/encodings.h"
 #include "app/bncs/chat/send_queue.h"
+#include "app/bncs/events/names.h"
 #include "app/foundation/chat_output.h"
 #include "app/foundation/name_colors.h"
 #include "app/foundation/text.h"
@@ -74,7 +75,7 @@ void ShowOwnChat(Runtime& rt, std::string_view line) {
 }
 
 void AutoDesignate(Session& session, std::string_view heir) {
-    const auto isHeir = [heir](const ChannelRow& row) { return EqualsIgnoreCase(row.name, heir); };
+    const auto isHeir = [name = LookupName(heir)](const ChannelRow& row) { return EqualsIgnoreCase(row.name, name); };
     if (std::ranges::any_of(session.rt.lists.channel, isHeir))
         SendChat(session, "/designate " + MangleName(session.rt, heir));
 }

@@ -3,6 +3,7 @@
 #include "app/bncs/chat/idle.h"
 #include "app/bncs/chat/requests.h"
 #include "app/bncs/chat/send_chat.h"
+#include "app/bncs/events/names.h"
 #include "app/foundation/chat_output.h"
 #include "app/foundation/text.h"
 
@@ -22,7 +23,7 @@ constexpr FloodProfile kOfficialProfile{13, 600};
 
 constexpr int kLineOverhead = 200;
 constexpr int kFlatLineCost = 5; // where the server counts lines rather than bytes
-constexpr int kGatePollInterval = 100;
+constexpr int kGatePollInterval = 1000;
 
 constexpr std::uint32_t kProbeAfterCommand = 0;
 constexpr std::uint32_t kProbeAfterTalk = 2;
@@ -50,7 +51,7 @@ void SendProbe(Session& session, std::string_view line) {
     const Runtime& rt = session.rt;
     if (!rt.bnet.UsingThirdPartyServer && rt.lasting.ProductIndex != kCHAT)
         session.connection.send.ChatReady = false;
-    RequestFileTime(session, "icons.bni", IsTalkOrEmote(line) ? kProbeAfterTalk : kProbeAfterCommand);
+    RequestFileTime(session, kSendQueueProbe, IsTalkOrEmote(line) ? kProbeAfterTalk : kProbeAfterCommand);
 }
 
 void SendQueuedLine(Session& session, const std::string& line) {
@@ -65,7 +66,7 @@ void SendQueuedLine(Session& session, const std::string& line) {
     session.ports.SendWebChannelEvent({.eventId = kEventTalk,
                                        .flags = rt.bnet.OwnUserFlags,
                                        .ping = rt.bnet.OwnPing,
-                                       .name = rt.bnet.UniqueName,
+                                       .name = LookupName(rt.bnet.UniqueName),
                                        .text = line});
 }
 
@@ -115,6 +116,11 @@ void SendQueueProc(Session& session) {
         }
     }
     timers.StopTimer(TimerId::SendQueue);
+}
+
+void OpenChatGate(Session& session) {
+    session.connection.send.ChatReady = true;
+    SendQueueProc(session);
 }
 
 void TransmitChat(Session& session, std::string_view line) {

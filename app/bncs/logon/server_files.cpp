@@ -1,5 +1,6 @@
 #include "app/bncs/logon/server_files.h"
 
+#include "app/bncs/chat/send_queue.h"
 #include "app/bncs/logon/completion.h"
 #include "app/bncs/logon/connection.h"
 #include "app/bncs/unofficial_server.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr std::string_view kIcons = "icons.bni";
 constexpr std::string_view kStarIcons = kLogonProbe;
-constexpr std::string_view kSendQueueProbe = kIcons;
 constexpr std::size_t kMostRememberedAds = 100;
 
 void RememberAd(std::deque<Advertisement>& history, const Advertisement& ad) {
@@ -99,7 +99,7 @@ void OnFileTime(Session& session, Message& message) {
 
     const BattleNetState& bnet = session.rt.bnet;
     if (bnet.InChat && name == kSendQueueProbe)
-        session.connection.send.ChatReady = true;
+        OpenChatGate(session);
     else if (bnet.InChat && name == kListingProbe)
         FinishChannelListing(session);
     else if (!bnet.InChat && name == kLogonProbe && !bnet.UsingThirdPartyServer)

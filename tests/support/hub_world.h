@@ -10,6 +10,7 @@ struct FakeHubPorts final : hub::Ports, botnet::Ports {
     std::string GetServerIP() override { return "127.0.0.1"; }
     std::string GetGatewayName(std::string_view, bool) override { return {}; }
     void SendInputLine(std::string_view, bool) override {}
+    void SendRelayedLine(std::string_view, bool) override {}
 
     int historySaves = 0;
 };

@@ -4,6 +4,7 @@
 #include "app/startup/botnet_ports.h"
 #include "app/startup/hub_ports.h"
 #include "app/startup/window_display.h"
+#include "app/ui/dialogs/dialogs.h"
 #include "app/ui/main_window.h"
 
 namespace qerl {
@@ -40,8 +41,9 @@ struct Application {
     hub::clsQerlBotv3 hub{sockets, services, botnet, irc, hubPorts};
 
     commands::Session commands{rt, bncs, botnet, irc, services, hub};
-    ui::Session ui{rt, profile, bncs, botnet, commands};
+    ui::Session ui{rt, profile, bncs, botnet, commands, dialogs};
     ui::frmMain window{ui};
+    ui::Dialogs dialogs{ui, window};
 };
 
 } // namespace qerl

@@ -51,15 +51,15 @@ void BattleNetPorts::LoadIcons(std::string_view) {
 }
 
 void BattleNetPorts::FlashSetupDialog() {
-    // TODO: dialogs
+    app_.dialogs.FlashSetupDialog();
 }
 
-void BattleNetPorts::ShowProfile(const bncs::UserProfile&) {
-    // TODO: dialogs
+void BattleNetPorts::ShowProfile(const bncs::UserProfile& profile) {
+    app_.dialogs.ShowProfile(profile);
 }
 
-void BattleNetPorts::ShowClanInvitation(const bncs::ClanInvitation&) {
-    // TODO: dialogs
+void BattleNetPorts::ShowClanInvitation(const bncs::ClanInvitation& invitation) {
+    app_.dialogs.ShowClanInvitation(invitation);
 }
 
 } // namespace qerl

@@ -10,8 +10,8 @@ TextPane& WindowDisplay::ChatPane() {
     return *app_.window.rtbChat;
 }
 
-TextPane& WindowDisplay::MonitorPane(MonitorChannel) {
-    return ChatPane(); // TODO: the network monitor
+TextPane& WindowDisplay::MonitorPane(MonitorChannel channel) {
+    return app_.dialogs.MonitorPane(channel);
 }
 
 ListView& WindowDisplay::ChannelList() {

@@ -4,6 +4,8 @@
 
 namespace qerl::ui {
 
+class Dialogs;
+
 /// What the windows work with.
 struct Session {
     Runtime& rt;
@@ -11,6 +13,7 @@ struct Session {
     bncs::Session& bncs;
     botnet::Session& botnet;
     commands::Session& commands;
+    Dialogs& dialogs;
 };
 
 } // namespace qerl::ui

@@ -5,6 +5,8 @@
 #include "app/commands/dispatcher.h"
 #include "app/hub/connect.h"
 #include "app/hub/udp.h"
+#include "app/services/diablo_character.h"
+#include "app/services/download/downloads.h"
 #include "app/services/logon_service.h"
 #include "app/startup/application.h"
 
@@ -26,12 +28,12 @@ void BattleNetPorts::VerifyServerSignature() {
     services::VerifyServerSignature(app_.services);
 }
 
-void BattleNetPorts::StartFileDownload(std::string_view, int, std::string_view, std::uint64_t) {
-    // TODO: services
+void BattleNetPorts::StartFileDownload(std::string_view host, int port, std::string_view name, std::uint64_t fileTime) {
+    services::StartFileDownload(app_.services, host, port, name, fileTime);
 }
 
 std::string BattleNetPorts::MakeRandomDiabloStatstring() {
-    return {}; // TODO: services
+    return services::MakeRandomDiabloStatstring(app_.services);
 }
 
 void BattleNetPorts::ConnectRealm() {

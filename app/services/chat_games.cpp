@@ -31,7 +31,8 @@ void SendNotifyJoin(Session& session, std::string_view name) {
     if (name.empty())
         return;
     const int product = rt.lasting.ProductIndex;
-    rt.packet.InsertDWORD(PackCode(GetProductName(product, false))).InsertDWORD(rt.settings.ProductVersionBytes[product]);
+    rt.packet.InsertDWORD(PackCode(GetProductName(product, false)))
+        .InsertDWORD(rt.settings.ProductVersionBytes[product]);
     rt.packet.InsertString(name).InsertString("").SendBNCSPacket(session.bncs.socket, bncs::kSidNotifyJoin);
 }
 

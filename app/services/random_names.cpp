@@ -17,8 +17,8 @@ constexpr std::size_t kRoomForSuffix = 10;
 constexpr std::string_view kAllowed =
     "`1234567890-=~!@$%^&()_+qwertyuiop[]asdfghjkl;'zxcvbnm,.QWERTYUIOP{}|ASDFGHJKL:ZXCVBNM";
 constexpr std::string_view kPlaceholders[] = {"unused", "Idle", "Act 5"};
-constexpr std::pair<std::string_view, std::string_view> kLookAlikes[] = {
-    {"o", "0"}, {"e", "3"}, {"s", "5"}, {"t", "7"}, {"l", "|"}, {"i", "!"}, {"d", "|)"}};
+constexpr std::pair<std::string_view, std::string_view> kLookAlikes[] = {{"o", "0"}, {"e", "3"}, {"s", "5"}, {"t", "7"},
+                                                                         {"l", "|"}, {"i", "!"}, {"d", "|)"}};
 constexpr std::string_view kTagBrackets[] = {"", "++", "[]", "{}", "()", "][", "}{", ")("}; // none means a dot
 
 // The entries that are left out are empty, and make a separator less likely.

@@ -91,7 +91,8 @@ void SendMCPMessage(Session& session, std::uint8_t id) {
     clsPacketBuffer& packet = session.rt.packet;
     const bncs::RealmTicket& ticket = session.bncs.connection.replies.realm;
     if (id == kMcpStartup)
-        packet.InsertSecretData(ticket.RealmStartupHead + ticket.RealmStartupData).InsertString(ticket.RealmAccountName);
+        packet.InsertSecretData(ticket.RealmStartupHead + ticket.RealmStartupData)
+            .InsertString(ticket.RealmAccountName);
     if (id == kMcpStartup || id == kMcpMotd)
         packet.SendMCPPacket(session.realmSocket, id);
 }

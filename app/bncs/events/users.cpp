@@ -53,7 +53,9 @@ void OnUserShown(Session& session, ChatEvent& event) {
         AnnounceStaffLogon(session, event.flags);
         TakeOwnRank(session, event);
         rt.bnet.OwnStatstring = event.text;
-        session.connection.events.OwnCharacterName = GetStatstringCharacter(event.text);
+        // A third-party server may never learn of the character that the realm has logged on.
+        if (std::string character = GetStatstringCharacter(event.text); !character.empty())
+            session.connection.events.OwnCharacterName = std::move(character);
         if (event.address != 0)
             rt.lasting.OwnAddress = event.address;
     }

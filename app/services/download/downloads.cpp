@@ -43,7 +43,8 @@ void StartFileDownload(Session& session, std::string_view host, int port, std::s
     else if (session.FileDownloads.size() >= kMostDownloads)
         Report(session.bncs, kRed, "Failed to download file {}! Too many downloads are running.", name);
     else
-        session.FileDownloads.emplace_back(session, FileServerRequest{std::string(host), port, std::string(name), fileTime});
+        session.FileDownloads.emplace_back(session,
+                                           FileServerRequest{std::string(host), port, std::string(name), fileTime});
 }
 
 } // namespace qerl::services

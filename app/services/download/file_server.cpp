@@ -27,7 +27,9 @@ clsFileServer::clsFileServer(Session& session, FileServerRequest request)
     wsFileServer.OnConnect = [this] { OnConnect(); };
     wsFileServer.OnDataArrival = [this](std::size_t) { OnDataArrival(); };
     wsFileServer.OnClose = [this] { Fail(); };
-    wsFileServer.OnError = [this](int number) { End(kRed, fmt::format("Error {} connecting to file server!", number)); };
+    wsFileServer.OnError = [this](int number) {
+        End(kRed, fmt::format("Error {} connecting to file server!", number));
+    };
     wsFileServer.Connect(request_.Host, request_.Port);
     WatchForSilence();
 }

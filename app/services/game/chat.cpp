@@ -39,8 +39,9 @@ void ShowTalk(Session& session, std::string_view name, std::string_view text) {
 void ShowBubble(Session& session, std::string_view name, std::string_view text) {
     const ChatColor color = GetD2GSNameColor(session, name);
     if (IsOwnName(session, name))
-        AddChat(session.rt,
-                {{kLightBlue, kGameTag}, {color, fmt::format(" <{}> ", name)}, {kLightBlue, kBubbleTag}, {color, text}});
+        AddChat(
+            session.rt,
+            {{kLightBlue, kGameTag}, {color, fmt::format(" <{}> ", name)}, {kLightBlue, kBubbleTag}, {color, text}});
     else
         ShowSpeech(session, kNearWhite, " <", name, kBubbleTag, text);
 }

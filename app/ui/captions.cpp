@@ -20,6 +20,25 @@ std::string IRCCaption(const std::vector<std::string>& channels) {
     return channels.empty() ? "" : channels.back();
 }
 
+std::string ChatTargetName(const SharedState& state) {
+    const ChatLocks& locks = state.locks;
+    if (!locks.WhisperLockTarget.empty())
+        return locks.WhisperLockTarget;
+    if (locks.BotNetWhisperLock != 0)
+        return (locks.BotNetWhisperLockAccount.empty() ? locks.BotNetWhisperLockName : locks.BotNetWhisperLockAccount) +
+               " on BotNet";
+    switch (locks.ChatLock) {
+    case ChatTarget::BotNetDatabase:
+        return "BotNet database";
+    case ChatTarget::BotNetBroadcast:
+        return "all of BotNet";
+    case ChatTarget::IRCChannel:
+        return locks.ChatLockChannel;
+    default:
+        return state.bnet.CurrentChannel.empty() ? "Battle.net" : state.bnet.CurrentChannel;
+    }
+}
+
 } // namespace
 
 std::string WindowCaption(const SharedState& state) {
@@ -43,6 +62,10 @@ std::string ListCaption(const SharedState& state, UserList list) {
     if (list == UserList::IRC && state.irc.IRCRegistered)
         return IRCCaption(state.irc.IRCJoinedChannels);
     return {};
+}
+
+std::string InputHint(const SharedState& state) {
+    return "Message " + ChatTargetName(state);
 }
 
 } // namespace qerl::ui

@@ -12,6 +12,14 @@ QColor ToQColor(ChatColor color) {
     return {static_cast<int>(color & 0xFF), static_cast<int>(color >> 8 & 0xFF), static_cast<int>(color >> 16 & 0xFF)};
 }
 
+QString ToShownText(std::string_view text) {
+    QString shown = ToQString(text);
+    for (QChar& character : shown)
+        if (character.category() == QChar::Other_Control)
+            character = character == kBlankMark ? u'\u2192' : u'.';
+    return shown;
+}
+
 void SetColors(QWidget& widget, ChatColor text, ChatColor background) {
     QPalette palette = widget.palette();
     for (const auto role : {QPalette::Text, QPalette::WindowText})

@@ -13,8 +13,14 @@ namespace qerl::ui {
 inline constexpr ChatColor kBlack = 0x000000;
 inline constexpr ChatColor kPaneBackground = 0x080808;
 inline constexpr ChatColor kDarkWindow = 0x0F0F0F;
+inline constexpr ChatColor kSelectionColor = 0xD77800;
+
+/// Stands for a blank in the names of the channel list.
+inline constexpr char kBlankMark = '\x1A';
 
 QColor ToQColor(ChatColor color);
+/// One line of a peer's text: `kBlankMark` becomes an arrow, any other control character a dot.
+QString ToShownText(std::string_view text);
 
 void SetColors(QWidget& widget, ChatColor text, ChatColor background);
 

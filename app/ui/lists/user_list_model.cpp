@@ -1,4 +1,4 @@
-#include "app/ui/user_list_model.h"
+#include "app/ui/lists/user_list_model.h"
 
 #include "app/foundation/bytes.h"
 #include "app/foundation/text.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/state/shared_state.h"
-#include "platform/qt/qt_text.h"
+#include "app/ui/look.h"
 
 #include <QAbstractListModel>
 #include <QTimer>
@@ -48,7 +48,7 @@ public:
     }
 
     QVariant data(const QModelIndex& index, int role) const override {
-        return role == Qt::DisplayRole && RowAt(index) ? ToQString(PlainName(*RowAt(index))) : QVariant();
+        return role == Qt::DisplayRole && RowAt(index) ? ToShownText(PlainName(*RowAt(index))) : QVariant();
     }
 
     /// Takes the rows over at once. The selection stays with its row.

@@ -48,8 +48,8 @@ void BattleNetPorts::ProcessCommand(std::string_view command) {
     commands::ProcessCommand(app_.commands, command);
 }
 
-void BattleNetPorts::LoadIcons(std::string_view) {
-    // TODO: lists and icons
+void BattleNetPorts::LoadIcons(std::string_view name) {
+    ui::LoadIcons(app_.rt, app_.window.lists->icons, name);
 }
 
 void BattleNetPorts::FlashSetupDialog() {

@@ -15,15 +15,15 @@ TextPane& WindowDisplay::MonitorPane(MonitorChannel channel) {
 }
 
 ListView& WindowDisplay::ChannelList() {
-    return app_.window.channelRows;
+    return app_.window.lists->channelRows;
 }
 
 ListView& WindowDisplay::BotNetList() {
-    return app_.window.botNetRows;
+    return app_.window.lists->botNetRows;
 }
 
 ListView& WindowDisplay::IRCList() {
-    return app_.window.ircRows;
+    return app_.window.lists->ircRows;
 }
 
 void WindowDisplay::ShowSpamIndicator(std::string_view text) {
@@ -47,11 +47,11 @@ void WindowDisplay::UpdateTrayIcon() {
 }
 
 void WindowDisplay::UpdateListCaption() {
-    app_.window.UpdateListCaption();
+    app_.window.lists->UpdateListCaption();
 }
 
 void WindowDisplay::UpdateConnectMenus() {
-    // TODO: the menus
+    app_.window.menus->UpdateConnectMenus();
 }
 
 } // namespace qerl

@@ -2,6 +2,7 @@
 
 #include "app/foundation/chat_output.h"
 #include "app/foundation/text.h"
+#include "app/ui/guarded.h"
 #include "platform/qt/qt_text.h"
 
 #include <QKeyEvent>
@@ -35,13 +36,11 @@ void InputLine::keyPressEvent(QKeyEvent* event) {
 }
 
 void InputLine::Submit() {
-    try {
+    Guarded(rt_, [this] {
         // Pasted line breaks are drawn as blanks, but stay in the text.
         SendBlock(ReplaceAll(FromQString(text()), "\r\n", "\n"));
         clear();
-    } catch (const std::exception& error) {
-        ReportInternalError(rt_, error.what());
-    }
+    });
 }
 
 void InputLine::SendBlock(std::string_view block) {

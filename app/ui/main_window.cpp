@@ -3,9 +3,11 @@
 #include "app/commands/input_router.h"
 #include "app/foundation/chat_output.h"
 #include "app/foundation/version.h"
+#include "app/ui/file_drops.h"
 #include "app/ui/history.h"
 #include "app/ui/look.h"
 #include "app/ui/program_icon.h"
+#include "app/ui/theme.h"
 #include "app/ui/window_placement.h"
 
 #include <QGridLayout>
@@ -13,35 +15,33 @@
 namespace qerl::ui {
 namespace {
 
-constexpr int kListWidth = 230;
 constexpr int kMobileListHeight = 200;
 
 } // namespace
 
 frmMain::frmMain(Session& session)
-    : channelRows(session.rt.lists.channel, session.rt.settings),
-      botNetRows(session.rt.lists.botnet, session.rt.settings),
-      ircRows(session.rt.lists.irc, session.rt.settings),
-      rtbChat(new TextView(session.rt.core, this)),
+    : rtbChat(new TextView(session.rt.core, this)),
       txtSend(new InputLine(
           session.rt, [&session](std::string_view line) { commands::SendInputLine(session.commands, line, false); },
           this)),
+      lists(new ListPanel(session, this)),
+      menus(new MenuBar(session, this)),
       session_(session),
       rt_(session.rt) {
     // Plug-ins and accessibility tools find the controls by these names.
     setObjectName("frmMain");
     rtbChat->setObjectName("rtbChat");
     txtSend->setObjectName("txtSend");
-    txtChannel->setObjectName("txtChannel");
-    lvwChannel->setObjectName("lvwChannel");
-    lvwBotnet->setObjectName("lvwBotnet");
-    lvwIRC->setObjectName("lvwIRC");
+    setMenuBar(menus);
+    AcceptFileDrops(*txtSend, session.commands);
+    // Whatever changes the chat's target says so in the pane.
+    connect(rtbChat, &TextView::textChanged, this, &frmMain::UpdateInputHint);
+    connect(txtSend, &InputLine::textChanged, this, &frmMain::UpdateInputHint);
 }
 
 void frmMain::Load() {
     setWindowIcon(ProgramIcon());
     UpdateCaption();
-    SetUpLists();
     LayOut();
     ApplyLook();
     windowOptions_ = RestoreWindowPosition(rt_, *this);
@@ -53,6 +53,8 @@ void frmMain::Load() {
     if (!IsFontAvailable(rt_.settings.UIFont))
         AddChat(rt_, kRed, fmt::format("Error loading font, using {}...", FromQString(rtbChat->fontInfo().family())));
     PrintVersion(rt_);
+    lists->Load();
+    UpdateInputHint();
     txtSend->setFocus();
 }
 
@@ -72,32 +74,15 @@ void frmMain::UpdateTrayIcon() {
         trayIcon_->setToolTip(ToQString(TrayTip(rt_)).replace('<', u'\u2039').remove('\r'));
 }
 
-void frmMain::UpdateListCaption() {
-    txtChannel->setText(ToQString(ListCaption(rt_, static_cast<UserList>(lists_->currentIndex()))));
-}
-
 void frmMain::ShowSpamIndicator(std::string_view text) {
     if (spamIndicator_ == text)
         return;
     spamIndicator_ = text;
-    txtSend->setPlaceholderText(ToQString(text));
+    UpdateInputHint();
 }
 
-void frmMain::SetUpLists() {
-    lvwChannel->setModel(&channelRows);
-    lvwBotnet->setModel(&botNetRows);
-    lvwIRC->setModel(&ircRows);
-    for (QListView* list : {lvwChannel, lvwBotnet, lvwIRC}) {
-        list->setUniformItemSizes(true);
-        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        SetColors(*list, kWhite, kBlack);
-        lists_->addWidget(list);
-    }
-    lists_->setFixedWidth(kListWidth);
-    txtChannel->setFixedWidth(kListWidth);
-    txtChannel->setTextFormat(Qt::PlainText);
-    txtChannel->setAlignment(Qt::AlignCenter);
-    txtChannel->setFrameShape(QFrame::StyledPanel);
+void frmMain::UpdateInputHint() {
+    txtSend->setPlaceholderText(ToShownText(spamIndicator_.empty() ? InputHint(rt_) : spamIndicator_));
 }
 
 void frmMain::LayOut() {
@@ -108,15 +93,15 @@ void frmMain::LayOut() {
     grid->setContentsMargins(10, 10, 10, 10);
     grid->setSpacing(5);
     if (rt_.settings.MobileMode) {
-        lists_->setFixedHeight(kMobileListHeight);
-        grid->addWidget(txtChannel, 0, 0, Qt::AlignCenter);
-        grid->addWidget(lists_, 0, 1);
+        lists->setFixedHeight(kMobileListHeight);
+        grid->addWidget(lists->txtChannel, 0, 0, Qt::AlignCenter);
+        grid->addWidget(lists, 0, 1);
         grid->addWidget(rtbChat, 1, 0, 1, 2);
         grid->addWidget(txtSend, 2, 0, 1, 2);
     } else {
         grid->addWidget(rtbChat, 0, 0, 2, 1);
-        grid->addWidget(txtChannel, 0, 1);
-        grid->addWidget(lists_, 1, 1, 2, 1);
+        grid->addWidget(lists->txtChannel, 0, 1);
+        grid->addWidget(lists, 1, 1, 2, 1);
         grid->addWidget(txtSend, 2, 0);
     }
     grid->setRowStretch(1, 1);
@@ -125,11 +110,7 @@ void frmMain::LayOut() {
 
 void frmMain::ApplyLook() {
     centralWidget()->setFont(MakeFont(rt_.settings.UIFont, rt_.settings.UIFontSize));
-    SetColors(*txtSend, kWhite, kPaneBackground);
-    if (rt_.settings.BlackBackground) {
-        SetColors(*centralWidget(), kWhite, kDarkWindow);
-        centralWidget()->setAutoFillBackground(true);
-    }
+    ApplyTheme(rt_.settings.BlackBackground);
 }
 
 } // namespace qerl::ui

@@ -1,16 +1,12 @@
 #pragma once
 
-#include "app/ui/captions.h"
 #include "app/ui/input_line.h"
-#include "app/ui/session.h"
+#include "app/ui/lists/list_panel.h"
+#include "app/ui/menu_bar.h"
 #include "app/ui/text_view.h"
 #include "app/ui/tray_icon.h"
-#include "app/ui/user_list_model.h"
 
-#include <QLabel>
-#include <QListView>
 #include <QMainWindow>
-#include <QStackedWidget>
 
 namespace qerl::ui {
 
@@ -25,29 +21,21 @@ public:
 
     void UpdateCaption();
     void UpdateTrayIcon();
-    void UpdateListCaption();
     void ShowSpamIndicator(std::string_view text);
-
-    UserListModel<ChannelRow> channelRows;
-    UserListModel<BotNetRow> botNetRows;
-    UserListModel<IRCRow> ircRows;
 
     // Owned by the window, as its children.
     TextView* const rtbChat;
     InputLine* const txtSend;
-    QLabel* const txtChannel = new QLabel(this);
-    QListView* const lvwChannel = new QListView(this);
-    QListView* const lvwBotnet = new QListView(this);
-    QListView* const lvwIRC = new QListView(this);
+    ListPanel* const lists;
+    MenuBar* const menus;
 
 private:
-    void SetUpLists();
+    void UpdateInputHint();
     void LayOut();
     void ApplyLook();
 
     Session& session_;
     Runtime& rt_;
-    QStackedWidget* const lists_ = new QStackedWidget(this);
     std::unique_ptr<TrayIcon> trayIcon_;
     std::string spamIndicator_;
     int windowOptions_ = 0;

@@ -85,8 +85,10 @@ LegacyChoice ChooseByRecord(const Stats& stats, const RankPositions& positions, 
     if (const std::int64_t rating = stats.Number(7); rating > 0 && stats.Is("W2BN"))
         return {stats.Number(8) == 1 ? kIronManLeader : kIronMan, rating, positions.style};
     if (const std::int64_t rating = stats.Number(1), rank = stats.Number(2); rating > 0)
-        return {rank == 0 ? positions.unranked : rank == 1 ? positions.leader : positions.ranked, rating,
-                positions.style};
+        return {rank == 0   ? positions.unranked
+                : rank == 1 ? positions.leader
+                            : positions.ranked,
+                rating, positions.style};
     const auto wins = static_cast<int>(std::clamp<std::int64_t>(stats.Number(3), 0, kMostWins));
     if (wins < kMostWins && stats.Number(4) != 0)
         return {stats.Is("JSTR") ? kJapaneseSpawn : kSpawn};
@@ -126,9 +128,9 @@ UserIcon ChooseUserIcon(const IconSets& sets, UserFlags flags, std::string_view 
     const Icon* flagIcon = FindFlagIcon(sets.ImageList, flags, stats.code);
     if (flagIcon && flagIcon - sets.ImageList.data() >= kFirstOutrankingIcon)
         return {flagIcon};
-    for (const UserIcon& rank : {FindWarcraftIcon(sets.WarcraftImageList, stats, favorProduct),
-                                 UserIcon{FindStatIcon(sets.StatImageList, stats)},
-                                 GetLegacyIcon(sets.LegacyImageList, stats, favorProduct)})
+    for (const UserIcon& rank :
+         {FindWarcraftIcon(sets.WarcraftImageList, stats, favorProduct),
+          UserIcon{FindStatIcon(sets.StatImageList, stats)}, GetLegacyIcon(sets.LegacyImageList, stats, favorProduct)})
         if (rank.icon)
             return rank;
     return {flagIcon};

@@ -87,7 +87,7 @@ void ListPanel::SetUpPainters() {
 void ListPanel::SetUpMouse() {
     lvwChannel->SetRowTips(
         [this](const QModelIndex& row) { return GetChannelUserToolTip(session_.bncs, *channelRows.RowAt(row)); });
-    //BOTNET
+    // TODO: BotNet
     lvwChannel->SetPopup([this](const QModelIndex& row, QPoint place) {
         MakeChannelPopup(rt_, *channelRows.RowAt(row), HandlerFor(row), this)->popup(place);
     });

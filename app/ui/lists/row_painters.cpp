@@ -69,11 +69,14 @@ int After(const QRect& text) {
 }
 
 ChatColor BotNetRowColor(const botnet::Session& session, const BotNetRow& row) {
-    (void)session; (void)row; return kGrey; //BOTNET
+    (void)session;
+    (void)row;
+    return kGrey; // TODO: BotNet
 }
 
 bool IsWebChannel(const botnet::Session& session, const BotNetRow& row) {
-    (void)session; return row.text == "Discord"; //BOTNET
+    (void)session;
+    return row.text == "Discord"; // TODO: BotNet
 }
 
 /// The ids from 0x40000000 on are numbered from ".1".

@@ -77,7 +77,7 @@ std::string BotNetStatus(const botnet::Session& session) {
     const Runtime& rt = session.rt;
     if (!rt.botnet.BotNetLoggedOn)
         return "Not logged on to BotNet.";
-    return {}; //BOTNET
+    return {}; // TODO: BotNet
 }
 
 std::string IRCStatus(const Runtime& rt) {

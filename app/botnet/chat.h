@@ -1,8 +1,11 @@
 #pragma once
 
 #include "app/botnet/session.h"
+#include "app/foundation/dispatch.h"
 
 namespace qerl::botnet {
+
+inline constexpr ChatColor kRefusalColor = 0xFF0000;
 
 enum class Distribution : std::uint32_t { Broadcast = 0, Database = 1, Whisper = 2 };
 
@@ -15,5 +18,9 @@ struct ChatRecipient {
 
 void SendBotNetChat(Session& session, Distribution distribution, bool emote, std::string_view text,
                     const ChatRecipient& recipient = {});
+/// Writes a line to the server, with no check and no echo.
+void TransmitChat(Session& session, Distribution distribution, bool emote, std::uint32_t target, std::string_view text);
+
+void HandleChat(Session& session, Message& message);
 
 } // namespace qerl::botnet

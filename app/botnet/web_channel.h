@@ -2,9 +2,26 @@
 
 #include "app/botnet/session.h"
 
+// The WebChannel service is a bot on the BotNet that shows our Battle.net channel to web users. We talk in whispers.
 namespace qerl::botnet {
+
+bool IsWebChannelService(const Session& session, std::uint32_t id);
+/// Until this holds, nothing is sent to the service.
+bool IsWebChannelLinked(const Session& session);
+
+void NoteServiceSeen(Session& session, std::uint32_t id);
+void NoteServiceGone(Session& session);
+/// Acts on the service's "status" and "reset". False for any other text.
+bool TakeServiceRequest(Session& session, std::string_view text);
 
 /// Relays a channel event to the WebChannel, if that is on.
 void SendWebChannelEvent(Session& session, const ChatEvent& event);
+/// Tells the service whether its users may talk.
+void SetWebChat(Session& session);
+/// Introduces the program, the channel and everybody in it.
+void ReportWebChannelService(Session& session);
+
+void ReportWebChannelOnline(Session& session);
+void ShowWebChannelStatus(Session& session);
 
 } // namespace qerl::botnet

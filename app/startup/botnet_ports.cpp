@@ -15,6 +15,10 @@ std::string BotNetPorts::GetGatewayName(std::string_view address, bool withSuffi
     return bncs::GetGatewayName(app_.rt, address, withSuffix);
 }
 
+std::size_t BotNetPorts::SendQueueLength() {
+    return app_.bncs.connection.send.SendQueue.size();
+}
+
 void BotNetPorts::SendInputLine(std::string_view text, bool raw) {
     commands::SendInputLine(app_.commands, text, raw);
 }

@@ -12,6 +12,7 @@ public:
 
     std::string GetServerIP() override;
     std::string GetGatewayName(std::string_view address, bool withSuffix) override;
+    std::size_t SendQueueLength() override;
     void SendInputLine(std::string_view text, bool raw) override;
     void SendRelayedLine(std::string_view text, bool emote) override;
 

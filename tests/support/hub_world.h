@@ -9,6 +9,7 @@ struct FakeHubPorts final : hub::Ports, botnet::Ports {
     void SaveHistory() override { ++historySaves; }
     std::string GetServerIP() override { return "127.0.0.1"; }
     std::string GetGatewayName(std::string_view, bool) override { return {}; }
+    std::size_t SendQueueLength() override { return 0; }
     void SendInputLine(std::string_view, bool) override {}
     void SendRelayedLine(std::string_view, bool) override {}
 

@@ -12,6 +12,7 @@
 namespace qerl::bncs {
 namespace {
 
+constexpr std::uint32_t kEventOwnTalk = 0; // the WebChannel's own number; no server sends it
 struct FloodProfile {
     int millisecondsPerByte;
     int allowance;
@@ -63,7 +64,7 @@ void SendQueuedLine(Session& session, const std::string& line) {
     ShowOwnChat(rt, line);
     if (!IsFillerWord(line))
         session.idle.LastOwnChatTime = GetPreciseTicks(rt);
-    session.ports.SendWebChannelEvent({.eventId = kEventTalk,
+    session.ports.SendWebChannelEvent({.eventId = kEventOwnTalk,
                                        .flags = rt.bnet.OwnUserFlags,
                                        .ping = rt.bnet.OwnPing,
                                        .name = LookupName(rt.bnet.UniqueName),

@@ -60,10 +60,9 @@ void Show(Runtime& rt, const Line& line) {
     const ChatColor frame = FrameColorOf(line.distribution);
     const Segment open(frame, line.distribution == Distribution::Whisper ? " <From: " : " <");
     if (line.emote)
-        AddChat(rt, {TagOf(line.distribution),
-                     open,
-                     {line.name.color, line.name.text + " " + line.text.text},
-                     {frame, ">"}});
+        AddChat(
+            rt,
+            {TagOf(line.distribution), open, {line.name.color, line.name.text + " " + line.text.text}, {frame, ">"}});
     else
         AddChat(rt, {TagOf(line.distribution), open, line.name, {frame, "> "}, line.text});
 }

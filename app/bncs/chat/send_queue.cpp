@@ -13,6 +13,7 @@ namespace qerl::bncs {
 namespace {
 
 constexpr std::uint32_t kEventOwnTalk = 0; // the WebChannel's own number; no server sends it
+
 struct FloodProfile {
     int millisecondsPerByte;
     int allowance;

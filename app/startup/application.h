@@ -2,6 +2,7 @@
 
 #include "app/startup/bncs_ports.h"
 #include "app/startup/botnet_ports.h"
+#include "app/startup/command_ports.h"
 #include "app/startup/hub_ports.h"
 #include "app/startup/window_display.h"
 #include "app/ui/dialogs/dialogs.h"
@@ -29,6 +30,7 @@ struct Application {
     BattleNetPorts bncsPorts{*this};
     BotNetPorts botNetPorts{*this};
     HubPorts hubPorts{*this};
+    CommandPorts commandPorts{*this};
     NoPlugins plugins;
 
     Runtime rt;
@@ -40,7 +42,7 @@ struct Application {
     services::Session services{rt, bncs, sockets.wsBNLS, sockets.wsMCP, sockets.wsD2GS};
     hub::clsQerlBotv3 hub{sockets, services, botnet, irc, hubPorts};
 
-    commands::Session commands{rt, bncs, botnet, irc, services, hub};
+    commands::Session commands{rt, bncs, botnet, irc, services, hub, commandPorts};
     ui::Session ui{rt, profile, bncs, botnet, commands, dialogs};
     ui::frmMain window{ui};
     ui::Dialogs dialogs{ui, window};

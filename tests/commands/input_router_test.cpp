@@ -1,6 +1,5 @@
 #include "app/commands/input_router.h"
-#include "tests/support/chat_lines.h"
-#include "tests/support/hub_world.h"
+#include "tests/support/commands_world.h"
 
 #include <gtest/gtest.h>
 
@@ -13,23 +12,11 @@ std::string X(std::size_t count) {
     return std::string(count, 'x');
 }
 
-struct Router : testing::Test, HubWorld {
-    Router() {
-        rt.bnet.InChat = true;
-        rt.bnet.UniqueName = "Me";
-        rt.bnet.OwnUserFlags = kUserSpeaker; // exempt from the flood rule
-        server.TakeReceived();
-        Printed();
-    }
-
-    Lines Said() { return ChatLinesOf(CutMessages(server.TakeReceived())); }
+struct Router : testing::Test, CommandsWorld {
     Lines Type(std::string_view text, bool raw = false) {
-        SendInputLine(router, text, raw);
+        SendInputLine(session, text, raw);
         return Said();
     }
-
-    commands::Session router{rt, bncs, botnet, irc, services, hub};
-    Peer& server = Connect(sockets.wsBNCS);
 };
 
 TEST_F(Router, LongLinesAreCutAtABlankNearTheLimit) {
@@ -73,21 +60,21 @@ TEST_F(Router, TypingEndsIdlenessButAnEmptyLineDoesNot) {
 TEST_F(Router, NoPaddingLetsAStrangerChooseACommand) {
     for (std::size_t padding = 0; padding < 460; ++padding) {
         for (const char* attack : {"/ban Bob", " /ban Bob", "\r\n/ban Bob"}) {
-            SendRelayedLine(router, X(padding) + attack, false);
+            SendRelayedLine(session, X(padding) + attack, false);
             for (const std::string& line : Said())
                 ASSERT_TRUE(!line.starts_with('/') && line.size() <= 223) << line;
-            SendRelayedLine(router, X(padding) + attack, true);
+            SendRelayedLine(session, X(padding) + attack, true);
             for (const std::string& line : Said())
                 ASSERT_TRUE(line.starts_with("/me ") && line.size() <= 223) << line;
         }
     }
-    SendRelayedLine(router, "/ban Bob", false);
-    SendRelayedLine(router, "waves", true);
+    SendRelayedLine(session, "/ban Bob", false);
+    SendRelayedLine(session, "waves", true);
     EXPECT_EQ(Said(), (Lines{" /ban Bob", "/me waves"}));
 }
 
 TEST_F(Router, ALongTextIsCutBeforeItIsEncoded) {
-    SendEncodedLine(router, bncs::Encoding::Hex, X(120));
+    SendEncodedLine(session, bncs::Encoding::Hex, X(120));
     EXPECT_EQ(Printed(), (Lines{"<Me> (Hex) " + X(111), "<Me> (Hex) " + X(9)}));
 }
 

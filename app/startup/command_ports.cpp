@@ -1,0 +1,23 @@
+#include "app/startup/command_ports.h"
+
+#include "app/startup/application.h"
+
+namespace qerl {
+
+void CommandPorts::ShowNews() {
+    // TODO: dialogs
+}
+
+void CommandPorts::ShowNetworkMonitor() {
+    // TODO: dialogs
+}
+
+void CommandPorts::LoadIcons(std::string_view fileName) {
+    app_.bncsPorts.LoadIcons(fileName);
+}
+
+void CommandPorts::UpdateInputHint() {
+    // TODO: input hint
+}
+
+} // namespace qerl

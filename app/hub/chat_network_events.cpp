@@ -41,6 +41,7 @@ void wsBotNet_OnError(clsQerlBotv3& hub, int number) {
 void wsIRC_OnConnect(clsQerlBotv3& hub) {
     NoteSignOfLife(hub.rt, ConnectionKind::IRC);
     AddConnectStatus(hub.rt, ConnectionKind::IRC, kGreen, "Connected to IRC!");
+    hub.rt.links[ConnectionKind::IRC].ConnectionEstablished = true;
     hub.rt.display.UpdateConnectMenus();
     irc::IRCRegister(hub.irc);
 }

@@ -2,15 +2,18 @@
 
 #include "app/ui/session.h"
 
-#include <QDialog>
-#include <QPointer>
+#include <vector>
 
-#include <deque>
+class QWidget;
 
 namespace qerl::ui {
 
-class frmConfiguration;
+class SetupDialog;
+class frmAbout;
+class frmClanInvitation;
 class frmDebug;
+class frmNews;
+class frmProfile;
 
 /// Opens every window but the main one, each a modeless child of it. A window is made when it is asked for and dies
 /// when it closes; asking for one that is open brings it to the front.
@@ -36,8 +39,23 @@ public:
     TextPane& MonitorPane(MonitorChannel channel);
 
 private:
+    /// Makes the window unless `slot` holds it. Its closing empties the slot.
+    template <class Window, class... Arguments>
+    Window& Load(Window*& slot, Arguments&&... arguments);
+
     Session& session_;
     QWidget& mainWindow_;
+    int MonitorChoice = 0;
+
+    // The open windows, which the main window owns.
+    SetupDialog* battleNetSetup_ = nullptr;
+    SetupDialog* botNetSetup_ = nullptr;
+    SetupDialog* ircSetup_ = nullptr;
+    frmAbout* about_ = nullptr;
+    frmNews* news_ = nullptr;
+    frmDebug* monitor_ = nullptr;
+    frmClanInvitation* invitation_ = nullptr;
+    std::vector<frmProfile*> profiles_; // the oldest first
 };
 
 } // namespace qerl::ui

@@ -8,6 +8,15 @@
 #include "app/profile/settings.h"
 
 namespace qerl {
+namespace {
+
+bool NeedsSetup(const profile::Session& profile) {
+    const ProfileSettings& settings = profile.rt.settings;
+    const bool connects = settings.ConnectToBattleNet && settings.Server.host != "none";
+    return profile.SettingsCreated || (connects && settings.Username.empty());
+}
+
+} // namespace
 
 Application::Application(const Platform& platform, const CoreLibrary& core, const ProgramInfo& program)
     : rt(platform, core, display, plugins) {
@@ -22,6 +31,8 @@ void Application::Start() {
     hub::StartUDP(hub);
     hub::Init(hub);
     hub::StartWatchdog(hub);
+    if (NeedsSetup(profile))
+        dialogs.ShowBattleNetSetup();
     profile::WarnIfCorrupt(rt);
 }
 

@@ -18,17 +18,17 @@ ServerAddress ReadServer(std::string_view text, int defaultPort) {
 
 } // namespace
 
-Binding AsTyped(std::string ProfileSettings::*field) {
+Binding AsTyped(std::string ProfileSettings::* field) {
     return {[field](const ProfileSettings& settings) { return settings.*field; },
             [field](ProfileSettings& settings, std::string_view text) { settings.*field = text; }};
 }
 
-Binding AsFirstWord(std::string ProfileSettings::*field) {
+Binding AsFirstWord(std::string ProfileSettings::* field) {
     return {AsTyped(field).show,
             [field](ProfileSettings& settings, std::string_view text) { settings.*field = FirstWord(text); }};
 }
 
-Binding AsServer(ServerAddress ProfileSettings::*field) {
+Binding AsServer(ServerAddress ProfileSettings::* field) {
     const int defaultPort = (ProfileSettings{}.*field).port;
     return {[=](const ProfileSettings& settings) {
                 const auto& [host, port] = settings.*field;

@@ -19,10 +19,10 @@ struct Binding {
     std::function<void(ProfileSettings&, std::string_view)> store;
 };
 
-Binding AsTyped(std::string ProfileSettings::*field);
-Binding AsFirstWord(std::string ProfileSettings::*field);
+Binding AsTyped(std::string ProfileSettings::* field);
+Binding AsFirstWord(std::string ProfileSettings::* field);
 /// "host" for the default port, else "host:port".
-Binding AsServer(ServerAddress ProfileSettings::*field);
+Binding AsServer(ServerAddress ProfileSettings::* field);
 
 enum class Editor { Line, Password, Chooser, Lines };
 
@@ -38,7 +38,7 @@ struct SettingRow {
 
 struct SettingSwitch {
     std::string_view caption;
-    bool ProfileSettings::*field;
+    bool ProfileSettings::* field;
     std::size_t frame = 0;
 };
 

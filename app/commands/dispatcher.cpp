@@ -12,6 +12,7 @@ namespace {
 // clang-format off
 constexpr Commands (*kThemes[])() = {
     EncodingCommands,
+    IRCCommands,
 };
 // clang-format on
 

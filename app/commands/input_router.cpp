@@ -18,18 +18,6 @@ constexpr std::size_t kPieceLength = 223;
 constexpr std::size_t kBreakSearchLength = 15;
 constexpr std::size_t kShortestPiece = 2 * kBreakSearchLength; // however long the prefix
 
-/// Removes and returns the next piece, which ends at a blank if there is one near the limit.
-std::string_view TakePiece(std::string_view& text, std::size_t limit) {
-    const std::string_view piece = text.substr(0, limit);
-    const std::size_t blank = piece.rfind(' ');
-    if (text.size() > limit && blank != std::string_view::npos && blank + kBreakSearchLength >= limit) {
-        text.remove_prefix(blank + 1);
-        return piece.substr(0, blank);
-    }
-    text.remove_prefix(piece.size());
-    return piece;
-}
-
 /// Sends the text to Battle.net, each piece behind the prefix.
 void SendPieces(Session& session, std::string_view prefix, std::string_view text) {
     while (!text.empty()) {
@@ -99,6 +87,17 @@ void NoteInput(Runtime& rt) {
 }
 
 } // namespace
+
+std::string_view TakePiece(std::string_view& text, std::size_t limit) {
+    const std::string_view piece = text.substr(0, limit);
+    const std::size_t blank = piece.rfind(' ');
+    if (text.size() > limit && blank != std::string_view::npos && blank + kBreakSearchLength >= limit) {
+        text.remove_prefix(blank + 1);
+        return piece.substr(0, blank);
+    }
+    text.remove_prefix(piece.size());
+    return piece;
+}
 
 void SendInputLine(Session& session, std::string_view text, bool raw) {
     NoteInput(session.rt);

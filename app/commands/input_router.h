@@ -15,4 +15,7 @@ void SendRelayedLine(Session& session, std::string_view text, bool emote);
 /// Says the text in the channel in an encoding. A long text is cut first, so that every line decodes on its own.
 void SendEncodedLine(Session& session, bncs::Encoding encoding, std::string_view text);
 
+/// Removes and returns the next piece, which ends at a blank if there is one near the limit.
+std::string_view TakePiece(std::string_view& text, std::size_t limit);
+
 } // namespace qerl::commands

@@ -1,4 +1,5 @@
-#include "app/foundation/chat_output.h"
+#include "app/botnet/accounts.h"
+#include "app/botnet/setup_actions.h"
 #include "app/foundation/text.h"
 #include "app/ui/dialogs/setup_form.h"
 
@@ -43,11 +44,35 @@ std::vector<SettingRow> Rows() {
     };
 }
 
+SetupAction Action(std::string_view caption, botnet::SetupAction action) {
+    return {caption, [action](Session& session, const Typed& typed) {
+                PerformSetupAction(session.botnet, action,
+                                   {typed[kDatabase], typed[kDatabasePassword], typed[kAccount], typed[kAccountPassword]});
+            }};
+}
+
+std::vector<SetupAction> Actions() {
+    using enum botnet::SetupAction;
+    return {
+        Action("Logon to account", LogonAccount),
+        Action("Create account", CreateAccount),
+        Action("Change account password", ChangeAccountPassword),
+        Action("Move to database", MoveToDatabase),
+        Action("* Change db pwd (read-only)", ChangeReadOnlyPassword),
+        Action("* Change db pwd (full)", ChangeFullPassword),
+        Action("* Change db pwd (restricted)", ChangeRestrictedPassword),
+    };
+}
+
 } // namespace
 
 SetupForm BotNetSetupForm() {
-    // TODO: actions
-    return {.name = "frmBotNetConfiguration", .title = "BotNet Setup", .flag = kBotNetSetupWindow, .rows = Rows()};
+    return {.name = "frmBotNetConfiguration",
+            .title = "BotNet Setup",
+            .flag = kBotNetSetupWindow,
+            .rows = Rows(),
+            .actions = Actions(),
+            .afterClose = [](Session& session) { botnet::ResumeAccountStep(session.botnet); }};
 }
 
 } // namespace qerl::ui

@@ -1,27 +1,15 @@
 #include "app/ui/dialogs/dialog_window.h"
 
 #include "app/foundation/chat_output.h"
+#include "app/foundation/files.h"
 #include "app/foundation/text.h"
+#include "app/ui/guarded.h"
 #include "app/ui/look.h"
 
 namespace qerl::ui {
 namespace {
 
 constexpr int kPointSize = 10;
-constexpr ChatColor kDialogBackground = 0x2E2E2E;
-constexpr ChatColor kButtonFace = 0x424242;
-
-QPalette DialogPalette(const QPalette& desktop) {
-    QPalette palette(ToQColor(kButtonFace), ToQColor(kDialogBackground));
-    palette.setColor(QPalette::Base, ToQColor(kBlack));
-    for (const auto role : {QPalette::Highlight, QPalette::HighlightedText})
-        palette.setColor(role, desktop.color(QPalette::Active, role));
-    for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
-        palette.setColor(role, ToQColor(kWhite));
-        palette.setColor(QPalette::Disabled, role, ToQColor(kGrey));
-    }
-    return palette;
-}
 
 } // namespace
 
@@ -31,11 +19,10 @@ DialogWindow::DialogWindow(Session& session, QWidget& mainWindow, const QString&
     setWindowTitle(ToQString(title));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false); // the main window may be in the tray
-    setPalette(DialogPalette(palette()));
     setFont(MakeFont("Tahoma", kPointSize));
     connect(this, &QDialog::finished, this, [this] {
         rt_.OpenWindowFlags &= ~flag_;
-        Guarded([this] { Unload(); });
+        Guarded(rt_, [this] { Unload(); });
     });
 }
 
@@ -54,7 +41,7 @@ QLabel* DialogWindow::MakeLabel(std::string_view text, const QString& name) {
 QPushButton* DialogWindow::MakeButton(const QString& name, std::string_view caption, std::function<void()> action) {
     auto* button = Make<QPushButton>(name);
     button->setText(ToQString(caption));
-    connect(button, &QPushButton::clicked, this, [this, action = std::move(action)] { Guarded(action); });
+    connect(button, &QPushButton::clicked, this, [this, action = std::move(action)] { Guarded(rt_, action); });
     return button;
 }
 
@@ -62,7 +49,6 @@ QComboBox* DialogWindow::MakeChooser(const QString& name, const std::vector<std:
     auto* chooser = Make<QComboBox>(name);
     for (const std::string_view choice : choices)
         chooser->addItem(ToQString(choice));
-    chooser->setPalette(palette()); // its popup is a window, which inherits nothing
     SetColors(*chooser, kWhite, kBlack);
     SetFace(*chooser, ToQColor(kBlack));
     return chooser;
@@ -74,14 +60,6 @@ TextView* DialogWindow::MakePane(const QString& name) {
     pane->setTabChangesFocus(true);
     SetColors(*pane, kWhite, kBlack);
     return pane;
-}
-
-void DialogWindow::Guarded(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const std::exception& error) {
-        ReportInternalError(rt_, error.what());
-    }
 }
 
 QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons) {
@@ -100,8 +78,8 @@ void SetFace(QComboBox& chooser, const QColor& color) {
 
 std::string CleanLines(const CoreLibrary& core, std::string_view text) {
     std::vector<std::string> lines;
-    for (const std::string_view line : Split(text, "\n"))
-        lines.push_back(CleanText(core, line.substr(0, line.size() - line.ends_with('\r'))));
+    for (const std::string_view line : SplitLines(text))
+        lines.push_back(CleanText(core, line));
     return Join(lines, "\n");
 }
 

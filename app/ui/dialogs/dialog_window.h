@@ -11,7 +11,7 @@
 
 namespace qerl::ui {
 
-/// What the dialogs share: the dark look, their controls' making, and dying when they close.
+/// What the dialogs share: their font, the making of their controls, and dying when they close.
 class DialogWindow : public QDialog {
 protected:
     /// The least size of the windows that hold text panes.
@@ -42,9 +42,6 @@ protected:
     Runtime& rt_;
 
 private:
-    /// What a control's action throws must never reach the event loop.
-    void Guarded(const std::function<void()>& action);
-
     std::uint32_t flag_ = 0;
 };
 

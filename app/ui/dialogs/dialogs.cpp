@@ -1,10 +1,12 @@
 #include "app/ui/dialogs/dialogs.h"
 
+#include "app/ui/dialogs/about_window.h"
 #include "app/ui/dialogs/clan_invitation.h"
 #include "app/ui/dialogs/network_monitor.h"
 #include "app/ui/dialogs/news_window.h"
 #include "app/ui/dialogs/profile_window.h"
 #include "app/ui/dialogs/setup_dialog.h"
+#include "app/ui/main_window.h"
 #include "app/ui/window_placement.h"
 
 #include <algorithm>
@@ -29,7 +31,7 @@ void Show(QDialog& window) {
 
 } // namespace
 
-Dialogs::Dialogs(Session& session, QWidget& mainWindow) : session_(session), mainWindow_(mainWindow) {}
+Dialogs::Dialogs(Session& session, frmMain& mainWindow) : session_(session), mainWindow_(mainWindow) {}
 
 template <class Window, class... Arguments>
 Window& Dialogs::Load(Window*& slot, Arguments&&... arguments) {
@@ -53,7 +55,7 @@ void Dialogs::ShowIRCSetup() {
 }
 
 void Dialogs::ShowAbout() {
-    // TODO: about
+    Show(Load(about_, mainWindow_.lists->icons));
 }
 
 void Dialogs::ShowNews() {

@@ -4,14 +4,13 @@
 
 #include <vector>
 
-class QWidget;
-
 namespace qerl::ui {
 
 class SetupDialog;
 class frmAbout;
 class frmClanInvitation;
 class frmDebug;
+class frmMain;
 class frmNews;
 class frmProfile;
 
@@ -19,7 +18,7 @@ class frmProfile;
 /// when it closes; asking for one that is open brings it to the front.
 class Dialogs {
 public:
-    Dialogs(Session& session, QWidget& mainWindow);
+    Dialogs(Session& session, frmMain& mainWindow);
     Dialogs(const Dialogs&) = delete;
 
     void ShowBattleNetSetup();
@@ -44,7 +43,7 @@ private:
     Window& Load(Window*& slot, Arguments&&... arguments);
 
     Session& session_;
-    QWidget& mainWindow_;
+    frmMain& mainWindow_;
     int MonitorChoice = 0;
 
     // The open windows, which the main window owns.

@@ -4,6 +4,7 @@
 #include "app/foundation/user_names.h"
 #include "app/profile/settings.h"
 #include "app/ui/look.h"
+#include "app/ui/tool_tips.h"
 
 #include <QGroupBox>
 #include <QMetaProperty>
@@ -63,7 +64,7 @@ void SetupDialog::AddRow(QGridLayout& grid, std::size_t index) {
     QWidget* editor = editors_[index] = MakeEditor(index, ToQString(text));
     QLabel* caption = MakeLabel(row.caption);
     caption->setBuddy(editor);
-    editor->setToolTip(Qt::convertFromPlainText(ToQString(row.help), Qt::WhiteSpaceNormal)); // TODO: tooltips
+    SetControlToolTip(*editor, row.help);
 
     const int line = grid.rowCount();
     if (row.editor == Editor::Lines) {
@@ -102,9 +103,6 @@ QWidget* SetupDialog::MakeEditor(std::size_t index, const QString& text) {
 
 QWidget* SetupDialog::MakeUnmaskButton(QLineEdit& box) {
     box.setEchoMode(QLineEdit::Password);
-    box.setStyleSheet("QLineEdit { lineedit-password-character: 42 }"); // an asterisk
-    box.setPalette(palette());                                          // a style sheet ends inheritance
-    box.setFont(font());
     auto* button = Make<QToolButton>(QString("cmdUnmask%1").arg(unmaskButtons_++));
     button->setText("Unmask");
     button->setCheckable(true);

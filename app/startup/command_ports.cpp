@@ -5,11 +5,11 @@
 namespace qerl {
 
 void CommandPorts::ShowNews() {
-    // TODO: dialogs
+    app_.dialogs.ShowNews();
 }
 
 void CommandPorts::ShowNetworkMonitor() {
-    // TODO: dialogs
+    app_.dialogs.ShowNetworkMonitor();
 }
 
 void CommandPorts::LoadIcons(std::string_view fileName) {

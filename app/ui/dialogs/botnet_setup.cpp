@@ -46,8 +46,9 @@ std::vector<SettingRow> Rows() {
 
 SetupAction Action(std::string_view caption, botnet::SetupAction action) {
     return {caption, [action](Session& session, const Typed& typed) {
-                PerformSetupAction(session.botnet, action,
-                                   {typed[kDatabase], typed[kDatabasePassword], typed[kAccount], typed[kAccountPassword]});
+                PerformSetupAction(
+                    session.botnet, action,
+                    {typed[kDatabase], typed[kDatabasePassword], typed[kAccount], typed[kAccountPassword]});
             }};
 }
 

@@ -23,7 +23,7 @@ constexpr int kIconStep = 32;
 constexpr QRect kIconPlace{0, 4, kIconWidth, kIconHeight};
 
 constexpr struct {
-    Icons IconSets::*icons;
+    Icons IconSets::* icons;
     int step;
     QRect place;
 } kSets[] = {

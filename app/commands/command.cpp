@@ -2,6 +2,7 @@
 
 #include "app/foundation/chat_output.h"
 #include "app/foundation/colors.h"
+#include "app/foundation/core_helpers.h"
 #include "app/foundation/text.h"
 
 namespace qerl::commands {
@@ -15,6 +16,10 @@ struct Requirement {
 Requirement RequirementOf(const Session& session, Needs needs) {
     const Runtime& rt = session.rt;
     switch (needs) {
+    case Needs::BinaryBattleNet:
+        if (rt.bnet.InChat)
+            return {rt.lasting.ProductIndex != kCHAT, "The chat gateway cannot do that!"};
+        [[fallthrough]];
     case Needs::BattleNet:
         return {rt.bnet.InChat, "You are not connected to Battle.net!"};
     case Needs::BotNet:
@@ -44,6 +49,26 @@ std::string_view TakeWord(std::string_view& argument) {
     const std::string_view word = LeftOf(argument, " ");
     argument = Trim(argument.substr(word.size()));
     return word;
+}
+
+std::optional<std::uint32_t> TakeNumber(std::string_view& argument, std::uint32_t least, std::uint32_t most,
+                                        std::optional<std::uint32_t> fallback) {
+    if (argument.empty())
+        return fallback;
+    const auto number = ParseInteger(TakeWord(argument));
+    if (!number || *number < least || *number > most)
+        return std::nullopt;
+    return static_cast<std::uint32_t>(*number);
+}
+
+Outcome Confirm(Session& session, std::string_view text) {
+    AddChat(session.rt, kGrey, CleanText(session.rt.core, text));
+    return Outcome::Done;
+}
+
+Outcome Refuse(Session& session, std::string_view text) {
+    AddChat(session.rt, kRed, CleanText(session.rt.core, text));
+    return Outcome::Done;
 }
 
 } // namespace qerl::commands

@@ -2,13 +2,22 @@
 
 #include "app/commands/session.h"
 
+#include <optional>
 #include <span>
 #include <string_view>
 
 namespace qerl::commands {
 
 /// The connection that must be logged on before a command runs.
-enum class Needs { Nothing, BattleNet, BotNet, IRC, Realm, Game };
+enum class Needs {
+    Nothing,
+    BattleNet,
+    BotNet,
+    IRC,
+    Realm,
+    Game,
+    BinaryBattleNet, // Battle.net as a game client: the chat gateway takes nothing but text
+};
 
 enum class Outcome {
     Done,        // carried out, or refused in the command's own words
@@ -32,6 +41,14 @@ bool Require(Session& session, Needs needs);
 
 /// Removes and returns the first word, and the blanks behind it.
 std::string_view TakeWord(std::string_view& argument);
+
+/// Removes the first word as a number of that range. `fallback` when no word is left; nothing for a bad one.
+std::optional<std::uint32_t> TakeNumber(std::string_view& argument, std::uint32_t least, std::uint32_t most,
+                                        std::optional<std::uint32_t> fallback = std::nullopt);
+
+/// Prints what a command has done, or in red why it has not. The text is cleaned.
+Outcome Confirm(Session& session, std::string_view text);
+Outcome Refuse(Session& session, std::string_view text);
 
 // One file each.
 Commands ProgramCommands();

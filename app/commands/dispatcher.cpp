@@ -11,7 +11,14 @@ namespace {
 
 // clang-format off
 constexpr Commands (*kThemes[])() = {
+    ProgramCommands,
+    ConnectionCommands,
+    ChannelCommands,
+    LockCommands,
+    QueryCommands,
     EncodingCommands,
+    KeyCommands,
+    ClanCommands,
     IRCCommands,
 };
 // clang-format on

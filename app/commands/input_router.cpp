@@ -36,11 +36,6 @@ void SayInChannel(Session& session, std::string_view prefix, std::string_view te
     bncs::NetResetAwayIdle(session.bncs);
 }
 
-void WhisperOnBattleNet(Session& session, std::string_view text) {
-    SendPieces(session, "/w " + MangleName(session.rt, session.rt.locks.WhisperLockTarget) + " ", text);
-    bncs::NetResetAwayIdle(session.bncs);
-}
-
 void WhisperOnBotNet(Session& session, std::string_view text) {
     const ChatLocks& locks = session.rt.locks;
     const botnet::ChatRecipient recipient{locks.BotNetWhisperLock, locks.BotNetWhisperLockName,
@@ -58,7 +53,7 @@ void SayByCommand(Session& session, const std::string& command, std::string_view
 void RouteChat(Session& session, std::string_view text) {
     const ChatLocks& locks = session.rt.locks;
     if (!locks.WhisperLockTarget.empty())
-        return WhisperOnBattleNet(session, text);
+        return SendWhisper(session, MangleName(session.rt, locks.WhisperLockTarget), text);
     if (locks.BotNetWhisperLock > 0)
         return WhisperOnBotNet(session, text);
     switch (locks.ChatLock) {
@@ -75,10 +70,8 @@ void RouteChat(Session& session, std::string_view text) {
 
 /// What neither the program nor a plug-in knows is left to the server.
 void RouteCommand(Session& session, std::string_view line) {
-    if (ProcessCommand(session, line.substr(1)))
-        return;
-    bncs::SendChat(session.bncs, line);
-    bncs::NetResetAwayIdle(session.bncs);
+    if (!ProcessCommand(session, line.substr(1)))
+        SendServerCommand(session, line);
 }
 
 void NoteInput(Runtime& rt) {
@@ -97,6 +90,16 @@ std::string_view TakePiece(std::string_view& text, std::size_t limit) {
     }
     text.remove_prefix(piece.size());
     return piece;
+}
+
+void SendServerCommand(Session& session, std::string_view line) {
+    bncs::SendChat(session.bncs, line);
+    bncs::NetResetAwayIdle(session.bncs);
+}
+
+void SendWhisper(Session& session, const std::string& recipient, std::string_view text) {
+    SendPieces(session, "/w " + recipient + " ", text);
+    bncs::NetResetAwayIdle(session.bncs);
 }
 
 void SendInputLine(Session& session, std::string_view text, bool raw) {

@@ -28,10 +28,6 @@ std::string WithPort(std::string_view host, int port, int defaultPort) {
     return port == defaultPort ? std::string(host) : fmt::format("{}:{}", host, port);
 }
 
-bool IsSwitchedOff(ConnectionKind kind, std::string_view host) {
-    return kind == ConnectionKind::BotNet ? host.starts_with("none") : host == "none";
-}
-
 std::string DescribeServer(const Route& route, const ServerAddress& server) {
     std::string address = WithPort(server.host, server.port, (ProfileSettings().*route.address).port);
     switch (route.kind) {
@@ -108,12 +104,17 @@ ServerAddress BeginBattleNetAttempt(clsQerlBotv3& hub, const ServerAddress& serv
 
 } // namespace
 
+bool IsSwitchedOff(const Runtime& rt, ConnectionKind kind) {
+    const std::string& host = (rt.settings.*RouteOf(kind).address).host;
+    return kind == ConnectionKind::BotNet ? host.starts_with("none") : host == "none";
+}
+
 void OpenConnection(clsQerlBotv3& hub, ConnectionKind kind) {
     Runtime& rt = hub.rt;
     const Route& route = RouteOf(kind);
     clsSocket& socket = SocketOf(hub, kind);
     const ServerAddress& configured = rt.settings.*route.address;
-    if (!socket.IsIdle() || IsSwitchedOff(kind, configured.host))
+    if (!socket.IsIdle() || IsSwitchedOff(rt, kind))
         return;
 
     ServerAddress server{profile::PickRandomEntry(rt.random, configured.host), configured.port};

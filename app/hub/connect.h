@@ -5,6 +5,8 @@
 // `kind` is Battle.net, the logon service, BotNet or IRC; the address is the profile's.
 namespace qerl::hub {
 
+bool IsSwitchedOff(const Runtime& rt, ConnectionKind kind);
+
 /// Does nothing for a connection that is switched off, or whose socket is in use. One that is still closing
 /// reconnects when it has closed.
 void OpenConnection(clsQerlBotv3& hub, ConnectionKind kind);

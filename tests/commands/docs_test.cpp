@@ -13,7 +13,7 @@ using namespace commands;
 
 /// The first two cells of the command's row.
 std::string RowOf(const Command& command) {
-    constexpr std::string_view kNeeds[] = {"-", "Battle.net", "BotNet", "IRC", "realm", "game"};
+    constexpr std::string_view kNeeds[] = {"-", "Battle.net", "BotNet", "IRC", "realm", "game", "binary Battle.net"};
     std::string_view arguments = RightOf(command.usage, " ");
     if (arguments.ends_with('.'))
         arguments.remove_suffix(1);

@@ -49,10 +49,7 @@ std::string IdleAwayText(const IdleState& idle) {
 }
 
 std::string ServerUptimeText(const Session& session) {
-    const int minutes = GetServerUptime(session.rt, GetServerIP(session, false));
-    // The UDP value counts the server's connections, of which a server has more than it has minutes.
-    const bool plausible = minutes > 0 && minutes < static_cast<std::int32_t>(session.connection.logon.UDPValue);
-    const std::string text = plausible || session.idle.TrustRestartDate ? FormatDuration(minutes, false) : "";
+    const std::string text = FormatDuration(TrustedServerUptime(session), false);
     return text.empty() ? "<not computed>" : text;
 }
 
@@ -115,6 +112,13 @@ void RestartFillerCount(Session& session) {
 
 bool IsFillerWord(std::string_view line) {
     return std::ranges::find(kFillerWords, line) != std::end(kFillerWords);
+}
+
+int TrustedServerUptime(const Session& session) {
+    const int minutes = GetServerUptime(session.rt, GetServerIP(session, false));
+    // The UDP value counts the server's connections, of which a server has more than it has minutes.
+    const bool plausible = minutes > 0 && minutes < static_cast<std::int32_t>(session.connection.logon.UDPValue);
+    return plausible || session.idle.TrustRestartDate ? minutes : 0;
 }
 
 void SendIdleMessage(Session& session) {

@@ -15,6 +15,9 @@ void SendAntiIdleFiller(Session& session);
 void RestartFillerCount(Session& session);
 bool IsFillerWord(std::string_view line);
 
+/// Minutes since the server's restart; 0 when that is not known or not to be believed.
+int TrustedServerUptime(const Session& session);
+
 void SendIdleMessage(Session& session);
 
 } // namespace qerl::bncs

@@ -74,7 +74,8 @@ Outcome ShowCurrentKey(Session& session, std::string_view) {
 /// The text is the key, so it is never printed.
 Outcome SetKeyText(Session& session, std::string_view text) {
     Ask(session, fmt::format("randomize {}", text));
-    return Confirm(session, text.empty() ? "New DES keys will be random." : "New DES keys will be made from that text.");
+    return Confirm(session,
+                   text.empty() ? "New DES keys will be random." : "New DES keys will be made from that text.");
 }
 
 constexpr Command kKeyCommands[] = {

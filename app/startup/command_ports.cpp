@@ -17,7 +17,7 @@ void CommandPorts::LoadIcons(std::string_view fileName) {
 }
 
 void CommandPorts::UpdateInputHint() {
-    // TODO: input hint
+    app_.window.UpdateInputHint();
 }
 
 } // namespace qerl

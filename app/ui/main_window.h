@@ -21,6 +21,7 @@ public:
 
     void UpdateCaption();
     void UpdateTrayIcon();
+    void UpdateInputHint();
     void ShowSpamIndicator(std::string_view text);
 
     // Owned by the window, as its children.
@@ -30,7 +31,6 @@ public:
     MenuBar* const menus;
 
 private:
-    void UpdateInputHint();
     void LayOut();
     void ApplyLook();
 

@@ -23,8 +23,8 @@ Outcome ShowUptime(Session& session, std::string_view) {
     const Runtime& rt = session.rt;
     Confirm(session, "System uptime: " + FormatDurationMs(rt.core, GetPreciseTicks(rt)));
     Confirm(session, "Bot uptime: " + FormatDurationMs(rt.core, MillisecondsSince(rt, rt.program.StartTicks)));
-    if (const int minutes = rt.bnet.InChat ? bncs::TrustedServerUptime(session.bncs) : 0; minutes > 0)
-        Confirm(session, "Battle.net server uptime: " + FormatDuration(minutes, false));
+    if (const auto minutes = bncs::TrustedServerUptime(session.bncs); minutes && rt.bnet.InChat)
+        Confirm(session, "Battle.net server uptime: " + FormatDuration(*minutes, false));
     return Outcome::Done;
 }
 

@@ -49,7 +49,8 @@ std::string IdleAwayText(const IdleState& idle) {
 }
 
 std::string ServerUptimeText(const Session& session) {
-    const std::string text = FormatDuration(TrustedServerUptime(session), false);
+    const auto minutes = TrustedServerUptime(session);
+    const std::string text = minutes ? FormatDuration(*minutes, false) : "";
     return text.empty() ? "<not computed>" : text;
 }
 
@@ -114,11 +115,11 @@ bool IsFillerWord(std::string_view line) {
     return std::ranges::find(kFillerWords, line) != std::end(kFillerWords);
 }
 
-int TrustedServerUptime(const Session& session) {
+std::optional<int> TrustedServerUptime(const Session& session) {
     const int minutes = GetServerUptime(session.rt, GetServerIP(session, false));
     // The UDP value counts the server's connections, of which a server has more than it has minutes.
     const bool plausible = minutes > 0 && minutes < static_cast<std::int32_t>(session.connection.logon.UDPValue);
-    return plausible || session.idle.TrustRestartDate ? minutes : 0;
+    return plausible || session.idle.TrustRestartDate ? std::optional(minutes) : std::nullopt;
 }
 
 void SendIdleMessage(Session& session) {

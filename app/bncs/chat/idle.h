@@ -15,8 +15,8 @@ void SendAntiIdleFiller(Session& session);
 void RestartFillerCount(Session& session);
 bool IsFillerWord(std::string_view line);
 
-/// Minutes since the server's restart; 0 when that is not known or not to be believed.
-int TrustedServerUptime(const Session& session);
+/// Minutes since the server's restart; nothing when the date in the settings is not to be believed.
+std::optional<int> TrustedServerUptime(const Session& session);
 
 void SendIdleMessage(Session& session);
 

@@ -48,6 +48,7 @@ class Installation:
     def configure(self, settings):
         """Adds to the profile, by the names that values.json uses."""
         self.profile_folder.mkdir(parents=True, exist_ok=True)
+        (self.global_folder / "Global Settings").mkdir(exist_ok=True)  # without it, a start is the first
         self.values_file.write_text(json.dumps(self.values() | settings))
 
     def log(self):

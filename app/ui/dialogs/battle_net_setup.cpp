@@ -119,7 +119,7 @@ std::vector<SetupAction> Actions() {
 
 void StartWhatWasSwitchedOn(Session& session, const S& before) {
     hub::clsQerlBotv3& hub = session.commands.hub;
-    if (before.DisableUDP && hub.sockets.wsUDP.IsIdle()) // switching UDP off leaves its socket open
+    if (before.DisableUDP && !session.rt.settings.DisableUDP)
         hub::StartUDP(hub);
     if (session.rt.settings.ConnectToBattleNet && !before.ConnectToBattleNet) {
         hub::OpenConnection(hub, ConnectionKind::BattleNet);

@@ -1,6 +1,7 @@
 #include "app/ui/file_drops.h"
 
 #include "app/commands/dispatcher.h"
+#include "app/commands/text_file.h"
 #include "app/foundation/text.h"
 #include "app/ui/guarded.h"
 
@@ -41,7 +42,8 @@ private:
         const std::string name = ToLower(path);
         if (name.ends_with(".hxp") || name.ends_with(".hxpx"))
             commands::ProcessCommand(session_, "loadplugin " + path);
-        // TODO: SendTextFile
+        else
+            commands::SendTextFile(session_, path);
     }
 
     commands::Session& session_;

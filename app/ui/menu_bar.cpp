@@ -1,6 +1,7 @@
 #include "app/ui/menu_bar.h"
 
 #include "app/hub/reconnect.h"
+#include "app/ui/dialogs/dialogs.h"
 #include "app/ui/guarded.h"
 
 namespace qerl::ui {
@@ -19,27 +20,30 @@ void Reconnect(Session& session, QWidget&) {
     reconnect(session.commands.hub);
 }
 
-void Show(Session&, QWidget&) {} // TODO: dialogs
+template <void (Dialogs::*show)()>
+void Show(Session& session, QWidget&) {
+    (session.dialogs.*show)();
+}
 
 void Exit(Session&, QWidget& window) {
     window.close();
 }
 
 constexpr MenuBar::Item mnuSubFile[] = {
-    {"&About", Show, kAboutWindow},
+    {"&About", Show<&Dialogs::ShowAbout>, kAboutWindow},
     {"E&xit", Exit},
 };
 
 constexpr MenuBar::Item mnuSubConnection[] = {
-    {"Configure &Battle.net...", Show, kBattleNetSetupWindow},
-    {"Configure Bot&Net...", Show, kBotNetSetupWindow},
-    {"Configure &IRC...", Show, kIRCSetupWindow},
+    {"Configure &Battle.net...", Show<&Dialogs::ShowBattleNetSetup>, kBattleNetSetupWindow},
+    {"Configure Bot&Net...", Show<&Dialogs::ShowBotNetSetup>, kBotNetSetupWindow},
+    {"Configure &IRC...", Show<&Dialogs::ShowIRCSetup>, kIRCSetupWindow},
     {},
     {.caption = "Battle.net", .run = Reconnect<hub::ReconnectBattleNet>, .socket = &hub::Sockets::wsBNCS},
     {.caption = "BotNet", .run = Reconnect<hub::ReconnectBotNet>, .socket = &hub::Sockets::wsBotNet},
     {.caption = "IRC", .run = Reconnect<hub::ReconnectIRC>, .socket = &hub::Sockets::wsIRC},
     {},
-    {"&Network monitor", Show},
+    {"&Network monitor", Show<&Dialogs::ShowNetworkMonitor>},
 };
 
 } // namespace

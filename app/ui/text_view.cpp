@@ -70,13 +70,34 @@ void TextView::OpenAddress(std::string_view address) {
 void TextView::Flush() {
     flushTimer_.stop();
     QScrollBar& bar = *verticalScrollBar();
-    const bool atBottom = bar.value() == bar.maximum();
+    const bool atBottom = IsAtEnd();
     const QTextCursor top(firstVisibleBlock()); // moves with its text when lines above it go
     const int lineInTop = bar.value() - top.block().firstLineNumber();
     InsertQueued();
-    bar.setValue(atBottom ? bar.maximum() : top.block().firstLineNumber() + lineInTop);
+    if (atBottom)
+        ScrollToEnd();
+    else
+        bar.setValue(top.block().firstLineNumber() + lineInTop);
     if (formats_.size() > kMostFormats && atBottom)
         Prepend({});
+}
+
+bool TextView::IsAtEnd() const {
+    return verticalScrollBar()->value() == verticalScrollBar()->maximum();
+}
+
+void TextView::ScrollToEnd() {
+    // A long line is wrapped only when it is first measured, so the scroll bar's range may fall short of the end.
+    QAbstractTextDocumentLayout& layout = *document()->documentLayout();
+    Q_EMIT layout.documentSizeChanged(layout.documentSize());
+    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+}
+
+void TextView::resizeEvent(QResizeEvent* event) {
+    const bool atBottom = IsAtEnd();
+    QPlainTextEdit::resizeEvent(event);
+    if (atBottom)
+        ScrollToEnd();
 }
 
 void TextView::InsertQueued() {

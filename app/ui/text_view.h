@@ -33,7 +33,10 @@ public:
 private:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
+    bool IsAtEnd() const;
+    void ScrollToEnd();
     void StartLine();
     void InsertQueued();
     void InsertRun(QTextCursor& cursor, TextStyle style, std::string_view text);

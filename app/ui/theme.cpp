@@ -17,6 +17,7 @@ constexpr ChatColor kButtonFace = 0x423D3A;
 constexpr ChatColor kBorder = 0x4A4542;
 constexpr ChatColor kHandle = 0x5E5854;
 constexpr ChatColor kActiveHandle = 0x8C8580;
+constexpr int kTipMargin = 4;
 
 /// A style that heeds the palette on every desktop, with the parts redrawn that it would lose in the dark.
 class DarkStyle final : public QProxyStyle {
@@ -35,8 +36,14 @@ public:
                        const QWidget* widget) const override {
         if (element == PE_Frame || element == PE_FrameLineEdit || element == PE_FrameMenu)
             DrawBorder(*option, *painter, element == PE_FrameLineEdit && option->state & State_HasFocus);
+        else if (element == PE_PanelTipLabel)
+            DrawBorder(*option, *painter, true, ToQColor(kCharcoal));
         else
             QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        return metric == PM_ToolTipLabelFrameWidth ? kTipMargin : QProxyStyle::pixelMetric(metric, option, widget);
     }
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
@@ -47,10 +54,10 @@ public:
     }
 
 private:
-    static void DrawBorder(const QStyleOption& option, QPainter& painter, bool focused) {
+    static void DrawBorder(const QStyleOption& option, QPainter& painter, bool accented, const QBrush& fill = {}) {
         painter.save();
-        painter.setPen(ToQColor(focused ? kSelectionColor : kBorder));
-        painter.setBrush(Qt::NoBrush);
+        painter.setPen(ToQColor(accented ? kSelectionColor : kBorder));
+        painter.setBrush(fill);
         painter.drawRect(QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5));
         painter.restore();
     }
@@ -84,7 +91,7 @@ QPalette DarkPalette(ChatColor window) {
         {QPalette::ButtonText, kWhite},       {QPalette::Base, kPaneBackground},
         {QPalette::AlternateBase, kCharcoal}, {QPalette::Highlight, kSelectionColor},
         {QPalette::HighlightedText, kWhite},  {QPalette::PlaceholderText, kGrey},
-        {QPalette::ToolTipBase, kButtonFace}, {QPalette::ToolTipText, kWhite},
+        {QPalette::ToolTipBase, kCharcoal}, {QPalette::ToolTipText, kWhite},
         {QPalette::Link, kOwnNameColor},
     };
     QPalette palette(ToQColor(kButtonFace), ToQColor(window));

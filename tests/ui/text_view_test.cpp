@@ -50,6 +50,21 @@ TEST_F(Pane, TheViewFollowsOnlyWhileItIsAtTheBottom) {
     EXPECT_EQ(TopLine(), top);
 }
 
+TEST_F(Pane, TheViewFollowsWrappedLinesAndAShrinkingWindow) {
+    view.resize(400, 400);
+    view.show();
+    for (int batch = 0; batch < 6; ++batch) {
+        for (int line = 0; line < 9; ++line)
+            view.Append({kGrey}, std::string(line * 37 % 200, 'w') + " end\r\n");
+        view.Flush();
+        view.resize(400 - 30 * batch, 400 - 40 * batch);
+        view.grab();
+        QTextCursor end(view.document());
+        end.movePosition(QTextCursor::End);
+        EXPECT_TRUE(view.viewport()->rect().contains(view.cursorRect(end).center())) << batch;
+    }
+}
+
 TEST_F(Pane, HistoryKeepsStylesAndLeavesOutSecrets) {
     view.Append({kRed}, "<b>{\\par}\xE9</b> ");
     view.Flush();

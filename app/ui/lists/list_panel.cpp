@@ -1,6 +1,7 @@
 #include "app/ui/lists/list_panel.h"
 
 #include "app/bncs/chat/send_chat.h"
+#include "app/botnet/descriptions.h"
 #include "app/commands/dispatcher.h"
 #include "app/ui/guarded.h"
 #include "app/ui/lists/row_painters.h"
@@ -87,7 +88,9 @@ void ListPanel::SetUpPainters() {
 void ListPanel::SetUpMouse() {
     lvwChannel->SetRowTips(
         [this](const QModelIndex& row) { return GetChannelUserToolTip(session_.bncs, *channelRows.RowAt(row)); });
-    // TODO: BotNet
+    lvwBotnet->SetRowTips([this](const QModelIndex& row) {
+        return botnet::GetBotNetUserToolTip(session_.botnet, BotNetHandle(*botNetRows.RowAt(row)));
+    });
     lvwChannel->SetPopup([this](const QModelIndex& row, QPoint place) {
         MakeChannelPopup(rt_, *channelRows.RowAt(row), HandlerFor(row), this)->popup(place);
     });

@@ -1,6 +1,6 @@
 #include "app/ui/lists/row_painters.h"
 
-#include "app/botnet/session.h"
+#include "app/botnet/names.h"
 #include "app/foundation/name_colors.h"
 #include "app/foundation/text.h"
 #include "app/ui/icons/icon_lookup.h"
@@ -69,14 +69,12 @@ int After(const QRect& text) {
 }
 
 ChatColor BotNetRowColor(const botnet::Session& session, const BotNetRow& row) {
-    (void)session;
-    (void)row;
-    return kGrey; // TODO: BotNet
+    const bool stranger = !EqualsIgnoreCase(row.database, session.rt.lasting.BotNetOwnDatabase);
+    return stranger || session.BotNetProtocolVersion == 2 ? kGrey : botnet::GetBotNetNameColor(session, row.userId);
 }
 
 bool IsWebChannel(const botnet::Session& session, const BotNetRow& row) {
-    (void)session;
-    return row.text == "Discord"; // TODO: BotNet
+    return row.text == "Discord" || (row.userId != 0 && row.userId == session.connection.web.WebChannelServiceId);
 }
 
 /// The ids from 0x40000000 on are numbered from ".1".

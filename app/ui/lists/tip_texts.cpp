@@ -4,6 +4,8 @@
 #include "app/bncs/chat/servers.h"
 #include "app/bncs/chat/statstring.h"
 #include "app/bncs/logon/connection.h"
+#include "app/botnet/descriptions.h"
+#include "app/botnet/names.h"
 #include "app/foundation/core_helpers.h"
 #include "app/foundation/durations.h"
 #include "app/foundation/files.h"
@@ -77,7 +79,16 @@ std::string BotNetStatus(const botnet::Session& session) {
     const Runtime& rt = session.rt;
     if (!rt.botnet.BotNetLoggedOn)
         return "Not logged on to BotNet.";
-    return {}; // TODO: BotNet
+    const BotNetUser& own = session.connection.own;
+    std::string text = fmt::format("Logged on to BotNet as {}:",
+                                   CleanText(rt.core, botnet::FormatBotNetUserName(own.id, own.name, own.account))) +
+                       Detail(rt, "Flags: ", FlagsToLetters(own.admin, true));
+    const std::string access = static_cast<std::int32_t>(own.access) > 0
+                                   ? fmt::format("with {} access", botnet::GetBotNetAccessText(own.access))
+                                   : "";
+    if (!rt.lasting.BotNetOwnDatabase.empty())
+        text += Detail(rt, "Database: ", rt.lasting.BotNetOwnDatabase + InParentheses(access));
+    return text;
 }
 
 std::string IRCStatus(const Runtime& rt) {

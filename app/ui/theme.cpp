@@ -91,7 +91,7 @@ QPalette DarkPalette(ChatColor window) {
         {QPalette::ButtonText, kWhite},       {QPalette::Base, kPaneBackground},
         {QPalette::AlternateBase, kCharcoal}, {QPalette::Highlight, kSelectionColor},
         {QPalette::HighlightedText, kWhite},  {QPalette::PlaceholderText, kGrey},
-        {QPalette::ToolTipBase, kCharcoal}, {QPalette::ToolTipText, kWhite},
+        {QPalette::ToolTipBase, kCharcoal},   {QPalette::ToolTipText, kWhite},
         {QPalette::Link, kOwnNameColor},
     };
     QPalette palette(ToQColor(kButtonFace), ToQColor(window));

@@ -139,7 +139,7 @@ TEST_F(IconLoading, FlagsOutrankRanksWhichOutrankProducts) {
 }
 
 TEST(LagBars, FollowThePing) {
-    const int cases[][3] = {{9, -1, -1}, {10, 1, 1}, {199, 1, 4}, {200, 2, 4}, {349, 3, 5},
+    const int cases[][3] = {{9, -1, -1}, {10, 1, 1},  {199, 1, 4}, {200, 2, 4}, {349, 3, 5},
                             {350, 3, 6}, {599, 5, 6}, {600, 6, 6}, {-1, 6, 6}};
     for (const auto& [ping, usual, changed] : cases) {
         EXPECT_EQ(GetPingClass(0, ping, false), usual) << ping;

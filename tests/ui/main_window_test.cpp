@@ -62,7 +62,8 @@ TEST_F(MainWindow, EachRowGetsItsPictureWhicheverWayUpTheFileIs) {
     };
     check({0x112233, 0x445566, 0x778899});
 
-    files.Replace(folder.path + "icons.bni", IconFileOf({{kUserOperator, "", 1}, {0, "RATS", 2}, {0, "VD2D", 3}}, false));
+    files.Replace(folder.path + "icons.bni",
+                  IconFileOf({{kUserOperator, "", 1}, {0, "RATS", 2}, {0, "VD2D", 3}}, false));
     app.bncsPorts.LoadIcons("icons.bni");
     check({1, 2, 3});
 
@@ -144,8 +145,12 @@ TEST_F(MainWindow, TheOwnRowsTipTellsOfBeingAway) {
 TEST_F(MainWindow, TheStripsTipDescribesEveryConnection) {
     Connect(app.sockets.wsBNCS);
     rt.settings.Gateways = "127.* Loop";
-    rt.bnet = {.InChat = true, .UniqueName = "Me", .OwnStatstring = "TAHC", .CurrentChannel = "Home",
-               .ChannelUserCount = 3, .ChannelEntryTime = clock.Now() - 120'000};
+    rt.bnet = {.InChat = true,
+               .UniqueName = "Me",
+               .OwnStatstring = "TAHC",
+               .CurrentChannel = "Home",
+               .ChannelUserCount = 3,
+               .ChannelEntryTime = clock.Now() - 120'000};
     app.bncs.connection.logon.UDPValue = 4'000'000'000;
     app.bncs.connection.replies.MessageOfTheDay = "One\nTwo";
     rt.botnet.BotNetLoggedOn = true;
@@ -168,6 +173,19 @@ TEST_F(MainWindow, TheStripsTipDescribesEveryConnection) {
                                          "Connected to IRC network \"IRC\":\r\n"
                                          "     Server: irc.example.org.\r\n"
                                          "     Channels: #a #b.");
+}
+
+TEST_F(MainWindow, ADoubleClickAsksWhoAnIRCUserIs) {
+    Peer& server = Connect(app.sockets.wsIRC);
+    rt.irc.IRCRegistered = true;
+    rt.lists.irc = {{1, 1, "#a"}, {2, 2, "#a", "ann", "@"}};
+    Open();
+    ClickStrip();
+    for (const int row : {0, 1}) {
+        QTest::mouseClick(lists.lvwIRC->viewport(), Qt::LeftButton, {}, PointOf(*lists.lvwIRC, row));
+        QTest::mouseDClick(lists.lvwIRC->viewport(), Qt::LeftButton, {}, PointOf(*lists.lvwIRC, row));
+        EXPECT_EQ(server.TakeReceived().substr(0, 9), row == 0 ? "" : "WHOIS ann");
+    }
 }
 
 TEST_F(MainWindow, TheHintNamesTheTargetUnlessSpamIsBeingHeld) {

@@ -78,6 +78,7 @@ void MaskGameTokens(std::uint8_t id, std::string& body) {
 } // namespace
 
 void StartRealmProtocol(Session& session) {
+    session.realm = {}; // a new ticket replaces a connection without closing it
     SendRawData(session.rt, session.realmSocket, MonitorChannel::Realm, kRealmProtocol);
     SendMCPMessage(session, kMcpStartup);
 }

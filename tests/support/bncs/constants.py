@@ -28,6 +28,7 @@ class Sid(IntEnum):
     PROFILE = 0x35
     LOGON_RESPONSE = 0x3A
     CREATE_ACCOUNT = 0x3D
+    REALM_LOGON = 0x3E
     NEWS = 0x46
     AUTH_INFO = 0x50
     NLS_CREATE = 0x52

@@ -20,6 +20,9 @@ constexpr Commands (*kThemes[])() = {
     KeyCommands,
     ClanCommands,
     IRCCommands,
+    GameCommands,
+    RealmCommands,
+    DownloadCommands,
 };
 // clang-format on
 

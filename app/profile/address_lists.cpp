@@ -28,6 +28,16 @@ std::string ParseAddressList(std::string_view list, bool strict) {
     return Join(kept, ",");
 }
 
+bool ParseServerAddress(std::string_view text, ServerAddress& address) {
+    const auto parts = Split(text, ":");
+    const auto port = parts.size() > 1 ? ParseInteger(parts[1]) : address.port;
+    if (!port || !std::in_range<std::uint16_t>(*port))
+        return false;
+    if (!parts.empty())
+        address = {std::string(parts[0]), static_cast<int>(*port)};
+    return true;
+}
+
 std::string PickRandomEntry(RandomSource& random, std::string_view list) {
     const auto entries = Split(list, ",");
     return std::string(Trim(entries.size() > 1 ? entries[random.Below(entries.size())] : list));

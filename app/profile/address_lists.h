@@ -9,6 +9,8 @@ namespace qerl::profile {
 /// A single entry is returned as it is.
 std::string ParseAddressList(std::string_view list, bool strict);
 
+/// Reads "host" or "host:port" into the address, which keeps what the text leaves out. False for a bad port.
+bool ParseServerAddress(std::string_view text, ServerAddress& address);
 std::string PickRandomEntry(RandomSource& random, std::string_view list);
 
 struct ProxyChoice {

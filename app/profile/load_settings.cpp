@@ -45,13 +45,7 @@ bool Parse(std::string_view text, const Setting& setting, int& field) {
 }
 
 bool Parse(std::string_view text, const Setting&, ServerAddress& field) {
-    const auto parts = Split(text, ":");
-    const auto port = parts.size() > 1 ? ParseInteger(parts[1]) : field.port;
-    if (!port || !std::in_range<std::uint16_t>(*port))
-        return false;
-    if (!parts.empty())
-        field = {std::string(parts[0]), static_cast<int>(*port)};
-    return true;
+    return ParseServerAddress(text, field);
 }
 
 template <class Field>

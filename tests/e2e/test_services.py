@@ -31,7 +31,7 @@ class Downloads(unittest.TestCase):
 
         def restart_with(handler):
             bot.stop()
-            (bot.folder / "history.rtf").unlink()
+            (bot.folder / "history.rtf").unlink(missing_ok=True)  # the pane starts empty
             server.handlers[Sid.FILE_REQUEST] = handler
             bot.start()
 

@@ -25,8 +25,8 @@ struct Download : testing::Test, ServicesWorld {
 
 TEST_F(Download, ArrivesByteByByteAndIsRecordedOnlyWhenWhole) {
     Peer& peer = Start();
-    EXPECT_EQ(peer.TakeReceived(), Hex("02 2a00 0001") + "68XIRATS" + std::string(12, '\0') +
-                                       Hex("00cbe62e da0cd701") + Text("icons.bni"));
+    EXPECT_EQ(peer.TakeReceived(),
+              Hex("02 2a00 0001") + "68XIRATS" + std::string(12, '\0') + Hex("00cbe62e da0cd701") + Text("icons.bni"));
     for (const char byte : Header("icons.bni", 4) + "abc") {
         peer.Send({&byte, 1});
         clock.Advance(29'000);

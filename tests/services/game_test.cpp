@@ -56,10 +56,10 @@ TEST_F(Game, Joins) {
     Join();
     EXPECT_EQ(game->TakeReceived(), Hex("68 ddccbbaa 3412 02 0e000000 50cc5ded b619a591 00") + Name("Frost") +
                                         Byte(0x6D) + Dword(clock.Now()) + Dword(0) + Dword(0) + Byte(0x6B));
-    EXPECT_THAT(Printed(), ElementsAre(StartsWith("Please wait until"), "Compression is disabled.",
-                                       "Successfully joined game!", "Entering game environment...",
-                                       "Alice (a level 30 druid) is in the game.",
-                                       "Frost (a level 30 druid) is in the game.", "Game setup received."));
+    EXPECT_THAT(Printed(),
+                ElementsAre(StartsWith("Please wait until"), "Compression is disabled.", "Successfully joined game!",
+                            "Entering game environment...", "Alice (a level 30 druid) is in the game.",
+                            "Frost (a level 30 druid) is in the game.", "Game setup received."));
     SendD2GSChat(services, "a\nb");
     SendD2GSChat(services, "!hi");
     EXPECT_EQ(game->TakeReceived(), Hex("15 0100") + "a.b" + Hex("000000 14 0000") + "hi" + Hex("000000"));
@@ -74,7 +74,8 @@ TEST_F(Game, ShowsChatAndEvents) {
         {Chat(6, "alice", "hi"), "(D2GS) <To: Alice> hi"},
         {Chat(4, "", "Notice"), "Notice"},
         {Chat(5, "", "hmm", 7), "(D2GS) <Alice> (Bubble) hmm"},
-        {Player(9, "B\tb") + Event(2, "Frost") + Event(2, "B\tb"), "B    b (*acct), a level 30 druid, joined our world."},
+        {Player(9, "B\tb") + Event(2, "Frost") + Event(2, "B\tb"),
+         "B    b (*acct), a level 30 druid, joined our world."},
         {Event(3, "ALICE"), "ALICE (*acct) left our world."},
         {Chat(5, "", "hmm", 7), "(D2GS) <<unnamed entity>> (Bubble) hmm"},
         {Event(2, "Alice"), "Alice (*acct) joined our world."},

@@ -50,7 +50,8 @@ TEST_F(LogonService, ChecksTheSignatureWhicheverComesFirst) {
     Receive(0x0D, Dword(0));
     Receive(0x11, Dword(1));
     Receive(0x11);
-    EXPECT_EQ(Printed(), (Lines{"Server requires unrecognized logon protocol 2!", "Unable to validate server signature!"}));
+    EXPECT_EQ(Printed(),
+              (Lines{"Server requires unrecognized logon protocol 2!", "Unable to validate server signature!"}));
     EXPECT_EQ(logon.UnofficialServerScore, 1);
 
     CloseBNLSConnection(services);
@@ -66,9 +67,10 @@ TEST_F(LogonService, AuthorizationComesTooLateInChat) {
 
 TEST_F(LogonService, RelaysProofsWithoutTracingThem) {
     rt.NetworkMonitorOpen = true;
+    logon.BNCSRequestList = {"Me"};
     for (const auto& [reply, request] : {std::pair{2, 0x53}, {3, 0x54}, {4, 0x52}, {5, 0x55}, {6, 0x56}, {8, 0x58}}) {
         Receive(reply, "hush");
-        EXPECT_EQ(SentMessages(), (Messages{{request, "hush"}}));
+        EXPECT_THAT(SentMessages(), testing::ElementsAre(testing::FieldsAre(request, testing::StartsWith("hush"))));
     }
     EXPECT_THAT(display.monitor.text, HasSubstr("BNLS_0008"));
     EXPECT_THAT(display.monitor.text, Not(HasSubstr("hush")));

@@ -125,8 +125,8 @@ TEST_F(Realm, CreatesJoinsAndHandsOverWithoutTracingSecrets) {
     const std::string game = Text("Frost4d") + Text("96");
     CreateRealmGame(services, 2);
     Receive(0x03, Word(1) + "TK" + Word(0) + Dword(0));
-    EXPECT_EQ(Requests(), (Messages{{0x03, Word(1) + Dword(0x2000) + Hex("01ff04") + game + Text("")},
-                                    {0x04, Word(2) + game}}));
+    EXPECT_EQ(Requests(),
+              (Messages{{0x03, Word(1) + Dword(0x2000) + Hex("01ff04") + game + Text("")}, {0x04, Word(2) + game}}));
     Receive(0x04, JoinReply(0));
     EXPECT_THAT(Printed(), ElementsAre(R"(Attempting to create hell game "Frost4d" (password: 96)...)",
                                        "Successfully created game!", StartsWith("Joining game "),
@@ -165,9 +165,11 @@ TEST_F(Realm, PutsRepliesIntoWords) {
         {0x05, Word(1) + Dword(4) + Byte(2) + Dword(0) + Text("a") + Text("b"), R"(Game #4: "a" (b) with 2 players.)"},
         {0x06, Word(1) + Dword(0xFFFFFFFE), "Game not found!"},
         {0x06, info({}), "Game has been running for 2 minutes."},
-        {0x06, info({"A", "B"}), "Game has been running for 2 minutes: A (a level 5 amazon) and B (a level 5 assassin)."},
+        {0x06, info({"A", "B"}),
+         "Game has been running for 2 minutes: A (a level 5 amazon) and B (a level 5 assassin)."},
         {0x06, info({"A", "B", "C"}),
-         "Game has been running for 2 minutes: A (a level 5 amazon), B (a level 5 assassin), and C (a level 5 unknown)."},
+         "Game has been running for 2 minutes: A (a level 5 amazon), B (a level 5 assassin), and C (a level 5 "
+         "unknown)."},
         {0x0A, Word(0) + Dword(0x49), "Player not found!"},
         {0x12, Byte(0) + Text("Hi\rthere"), "Hi.there"},
         {0x14, Dword(7), "There is a queue (7) to create games! Try again later."},

@@ -15,8 +15,10 @@ public:
           dispatcher_(dispatcher),
           framing_(dispatcher.framing),
           whole_(whole),
-          id_(IsWhole() ? ByteOf(whole[framing_.IdOffset()]) : 0),
-          body_(Mid(whole, framing_.HeaderSize())) {}
+          id_(IsWhole() ? ByteOf(whole[framing_.IdOffset()]) : 0) {
+        body_.reserve(whole.size()); // the plug-ins get it padded to that length
+        body_ = Mid(whole, framing_.HeaderSize());
+    }
 
     bool Run() {
         try {

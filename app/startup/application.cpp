@@ -2,6 +2,7 @@
 
 #include "app/foundation/core_helpers.h"
 #include "app/foundation/log.h"
+#include "app/hub/plugins/loading.h"
 #include "app/hub/udp.h"
 #include "app/hub/watchdog.h"
 #include "app/profile/record_lists.h"
@@ -29,6 +30,7 @@ void Application::Start() {
     window.Load();
     window.show();
     hub::StartUDP(hub);
+    hub::StartPluginHost(plugins);
     hub::Init(hub);
     hub::StartWatchdog(hub);
     if (NeedsSetup(profile))
@@ -40,6 +42,7 @@ void Application::ShutDown() {
     window.Unload();
     rt.timers.StopAll();
     profile::SaveServerFiles(profile);
+    hub::UnloadAllPlugins(plugins);
     FlushLog(rt);
 }
 

@@ -4,18 +4,12 @@
 #include "app/startup/botnet_ports.h"
 #include "app/startup/command_ports.h"
 #include "app/startup/hub_ports.h"
+#include "app/startup/plugin_ports.h"
 #include "app/startup/window_display.h"
 #include "app/ui/dialogs/dialogs.h"
 #include "app/ui/main_window.h"
 
 namespace qerl {
-
-// TODO: the plug-in interface takes its place
-struct NoPlugins final : PluginNotifier {
-    void CallPluginConnectNotifications(ConnectionKind, bool) override {}
-    bool CallPluginMessageNotifications(ConnectionKind, int, std::string&, std::size_t) override { return false; }
-    bool CallPluginCommandNotifications(std::string_view) override { return false; }
-};
 
 /// The whole program: the one place where its parts are constructed and wired to each other.
 struct Application {
@@ -31,7 +25,8 @@ struct Application {
     BotNetPorts botNetPorts{*this};
     HubPorts hubPorts{*this};
     CommandPorts commandPorts{*this};
-    NoPlugins plugins;
+    PluginPorts pluginPorts{*this};
+    hub::modPluginInterface plugins{hub, pluginPorts};
 
     Runtime rt;
     profile::Session profile{rt};

@@ -16,6 +16,7 @@ constexpr Commands (*kThemes[])() = {
     ChannelCommands,
     LockCommands,
     QueryCommands,
+    PluginCommands,
     EncodingCommands,
     KeyCommands,
     ClanCommands,

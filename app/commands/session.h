@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/hub/hub.h"
+#include "app/hub/plugins/plugin_interface.h"
 
 namespace qerl::commands {
 
@@ -24,6 +24,7 @@ struct Session {
     irc::Session& irc;
     services::Session& services;
     hub::clsQerlBotv3& hub;
+    hub::modPluginInterface& plugins;
     Ports& ports;
 };
 

@@ -37,7 +37,7 @@ struct Application {
     services::Session services{rt, bncs, sockets.wsBNLS, sockets.wsMCP, sockets.wsD2GS};
     hub::clsQerlBotv3 hub{sockets, services, botnet, irc, hubPorts};
 
-    commands::Session commands{rt, bncs, botnet, irc, services, hub, commandPorts};
+    commands::Session commands{rt, bncs, botnet, irc, services, hub, plugins, commandPorts};
     ui::Session ui{rt, profile, bncs, botnet, commands, dialogs};
     ui::frmMain window{ui};
     ui::Dialogs dialogs{ui, window};

@@ -19,7 +19,8 @@ bool PluginPorts::ProcessCommand(std::string_view command) {
 QWidget* PluginPorts::Window(int index) {
     ui::frmMain& window = app_.window;
     // In the order of `hoxl::Window`.
-    QWidget* const windows[] = {&window, window.txtChannel, window.lvwChannel, window.txtSend, window.rtbChat};
+    QWidget* const windows[] = {&window, window.lists->txtChannel, window.lists->lvwChannel, window.txtSend,
+                                window.rtbChat};
     return index >= 0 && index < std::ssize(windows) ? windows[index] : &window;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/commands/dispatcher.h"
 #include "app/commands/input_router.h"
 #include "tests/support/chat_lines.h"
 #include "tests/support/hub_world.h"
@@ -14,6 +15,22 @@ struct FakeCommandPorts final : commands::Ports {
     void UpdateInputHint() override { calls.emplace_back("UpdateInputHint"); }
 
     Lines calls;
+};
+
+/// The commands are the real ones; the windows are whatever the test puts here.
+struct FakePluginPorts final : hub::PluginPorts {
+    explicit FakePluginPorts(commands::Session& session) : session(session) {}
+
+    void SendInputLine(std::string_view text) override { commands::SendInputLine(session, text, false); }
+    bool ProcessCommand(std::string_view command) override { return commands::ProcessCommand(session, command); }
+    QWidget* Window(int) override { return window; }
+    QMenuBar* MenuBar() override { return menuBar; }
+    bool IsInNestedEventLoop() override { return inNestedLoop; }
+
+    commands::Session& session;
+    QWidget* window = nullptr;
+    QMenuBar* menuBar = nullptr;
+    bool inNestedLoop = false;
 };
 
 /// An input line with everything behind it. Only Battle.net is connected, as "Me" in the channel "Home".
@@ -33,7 +50,9 @@ struct CommandsWorld : HubWorld {
     Lines Said() { return ChatLinesOf(SentMessages()); }
 
     FakeCommandPorts commandPorts;
-    commands::Session session{rt, bncs, botnet, irc, services, hub, commandPorts};
+    FakePluginPorts pluginPorts{session};
+    hub::modPluginInterface pluginInterface{hub, pluginPorts};
+    commands::Session session{rt, bncs, botnet, irc, services, hub, pluginInterface, commandPorts};
     Peer& server = Connect(sockets.wsBNCS);
 };
 

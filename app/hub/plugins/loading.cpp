@@ -16,8 +16,7 @@
 namespace qerl::hub {
 namespace {
 
-constexpr std::uint32_t kObsoleteChecksums[] = {0x2809AD45, 0x61C83017, 0xEB1DD1BE,
-                                                0xBE173689, 0xC4A2C8D5, 0xCEFD8107};
+constexpr std::uint32_t kObsoleteChecksums[] = {0x2809AD45, 0x61C83017, 0xEB1DD1BE, 0xBE173689, 0xC4A2C8D5, 0xCEFD8107};
 constexpr int kDepartureInterval = 10;
 
 struct Candidate {
@@ -112,7 +111,9 @@ void StartPluginHost(modPluginInterface& plugins) {
 }
 
 std::string PluginPath(const Runtime& rt, std::string_view name) {
-    return Resolved(std::filesystem::path(rt.program.ProgramFolder) / AnsiToUTF8(name));
+    // A dropped file's name is spelt as the system spells it, and a typed one in the code page.
+    const std::filesystem::path folder(rt.program.ProgramFolder);
+    return Resolved(FileExists(folder / name) ? folder / name : folder / AnsiToUTF8(name));
 }
 
 bool LoadPluginFile(modPluginInterface& plugins, const std::string& path, std::string_view name) {

@@ -17,14 +17,15 @@ namespace {
 constexpr std::size_t kMostProfiles = 16;
 
 void Show(QDialog& window) {
-    if (!window.isVisible()) {
+    if (window.isVisible()) {
+        window.raise();
+    } else {
         if (!window.testAttribute(Qt::WA_Resized))
             window.adjustSize();
         CenterOnScreen(window);
     }
     window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     window.show();
-    window.raise();
     if (!window.testAttribute(Qt::WA_ShowWithoutActivating))
         window.activateWindow();
 }

@@ -10,15 +10,26 @@ ICONS = "icons.bni"
 
 
 class Downloads(unittest.TestCase):
-    def test_icons_are_fetched_once(self):
+    def wait_for_icon(self, bot, product):
+        color = next(color for key, _, color in icons.ICONS if key == product)
+        picture = bot.scratch / "list.ppm"
+
+        def drawn():
+            bot.screenshot(picture, "lvwChannel")
+            return color.to_bytes(3, "big") * icons.WIDTH in picture.read_bytes()
+        bot.wait_until(drawn, f"the icon of {product}")
+
+    def test_icons_are_fetched_once_and_drawn(self):
         server = BattleNet(self)
+        server.add_user("Alice", product="D2XP")
         bot = Bot(self, server.settings())
         for name in (ICONS, "icons_STAR.bni"):
             bot.wait_for_line(f"Successfully downloaded {name} from Battle.net!")
             self.assertEqual((bot.folder / name).read_bytes(), server.files[name])
+        self.wait_for_icon(bot, "D2XP")
         bot.stop()
         bot.start()
-        bot.wait_for_rows({"Tester"})
+        self.wait_for_icon(bot, "D2XP")
         self.assertEqual(len(server.messages(Sid.FILE_REQUEST)), 2)
 
     def test_spoilt_downloads_leave_the_old_file_and_are_tried_again(self):
@@ -31,7 +42,7 @@ class Downloads(unittest.TestCase):
 
         def restart_with(handler):
             bot.stop()
-            (bot.folder / "history.rtf").unlink(missing_ok=True)  # the pane starts empty
+            (bot.log_folder / "history.rtf").unlink()  # or the pane would start with the earlier outcomes
             server.handlers[Sid.FILE_REQUEST] = handler
             bot.start()
 

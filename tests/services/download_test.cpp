@@ -82,8 +82,8 @@ TEST_F(Download, IsSavedAsTheServerSpellsIt) {
 
 TEST_F(Download, NeverTouchesTheProgramOrItsData) {
     for (const char* name : {"", "../a.bni", "a\\b.bni", ".hidden", "QerlBot", "QerlBotCore.so", "Hoxl.so", "libx.so.6",
-                             "evil.HXP", "evil.hxpx", "qt.conf", "Files.txt", "socks.txt", "history.rtf", "Logs",
-                             "icons.bni_info.cfi", "randomnames.txt", "gametitles.txt", "levels.txt"}) {
+                             "evil.HXP", "evil.hxpx", "qt.conf", "Files.txt", "socks.txt", "Logs", "icons.bni_info.cfi",
+                             "randomnames.txt", "gametitles.txt", "levels.txt"}) {
         StartFileDownload(services, "127.0.0.1", 6112, name, kTime);
         EXPECT_TRUE(services.FileDownloads.empty()) << name;
         EXPECT_EQ(Printed().size(), 1u) << name;

@@ -14,7 +14,7 @@ constexpr std::size_t kLongestName = 200; // leaves room for the names that are 
 
 // Downloads land beside the program, its libraries and plug-ins, and its data. Qt obeys a "qt.conf" there.
 constexpr std::string_view kReservedEndings[] = {".so", ".dll", ".hxp", ".hxpx", "_info.cfi"};
-constexpr std::string_view kReservedNames[] = {"files.txt", "socks.txt", "history.rtf", "qt.conf"};
+constexpr std::string_view kReservedNames[] = {"files.txt", "socks.txt", "qt.conf"};
 
 /// Neither the program nor a folder has an extension.
 bool HasExtension(std::string_view name) {

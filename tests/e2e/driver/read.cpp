@@ -60,7 +60,7 @@ QJsonValue Property(const Request& request) {
 }
 
 QJsonValue Grab(const Request& request) {
-    if (!Target(request).grab().save(request["file"].toString(), "PNG"))
+    if (!Target(request).grab().save(request["file"].toString())) // in the format that the name ends with
         throw Refusal("cannot write " + request["file"].toString());
     return {};
 }

@@ -38,6 +38,15 @@ class Sid(IntEnum):
     NLS_CHANGE_PROOF = 0x56
     SET_EMAIL = 0x59
     FRIENDS_LIST = 0x65
+    CLAN_DISBAND = 0x73
+    CLAN_INFO = 0x75
+    CLAN_INVITE = 0x77
+    CLAN_REMOVE = 0x78
+    CLAN_CHANGE_RANK = 0x7A
+    CLAN_SET_MOTD = 0x7B
+    CLAN_MOTD = 0x7C
+    CLAN_MEMBERS = 0x7D
+    CLAN_MEMBER_STATUS = 0x7F
     # These two are not on the wire: they give the other protocols of the port a place among handlers and records.
     TEXT_LINE = 0x100
     FILE_REQUEST = 0x101

@@ -1,5 +1,6 @@
 """Setting up and logging on through the Battle.net setup, and editing the account's profile."""
 
+import re
 import unittest
 
 from support.bncs import BattleNet, Sid
@@ -19,22 +20,20 @@ class DialogTest(unittest.TestCase):
 
     def start_held_back(self, product):
         """With no name in the profile, the setup opens by itself and the logon waits for it."""
-        bot = Bot(self, self.server.settings("", "Lab", product))
+        bot = Bot(self, self.server.settings("", "Lab", product) | {"Spam filter": False})
         bot.wait_for_window(SETUP)
-        bot.wait_until(lambda: self.server.messages(Sid.FILE_TIME), "the opening")
         self.fill(bot, USERNAME, "Tester")
         return bot
 
-    def perform(self, bot, action, answer):
+    def perform(self, bot, action, announcement):
         """The action is refused until the server is ready for it."""
         bot.set((SETUP, "cboOptions"), action)
 
         def taken():
             bot.mark()
             bot.click((SETUP, "Perform"))
-            return not bot.new_lines("can only be performed")
+            return announcement in bot.wait_for_line(re.compile(f"{announcement}|can only be performed"))
         bot.wait_until(taken, action)
-        bot.wait_until(answer, f"the answer to {action}")
 
 
 class Setup(DialogTest):
@@ -55,7 +54,8 @@ class Setup(DialogTest):
 
     def test_a_held_back_logon_goes_on_when_the_setup_closes(self):
         bot = self.start_held_back("STAR")
-        self.perform(bot, "Create account", lambda: bot.new_lines("Successfully created account Tester!"))
+        self.perform(bot, "Create account", "Attempting to create")
+        bot.wait_for_line("Successfully created account Tester!")
         self.assertEqual(self.server.messages(Sid.LOGON_RESPONSE), [])
         bot.press("Return", USERNAME)
         self.server.wait_for_user("Tester", "Lab")
@@ -64,8 +64,9 @@ class Setup(DialogTest):
         self.server.add_account("Tester")
         bot = self.start_held_back("W3XP")
         self.fill(bot, EMAIL, "tester@example.org")
-        self.perform(bot, "Logon to account", lambda: self.server.messages(Sid.NLS_LOGON_PROOF))
-        self.perform(bot, "Register e-mail address", lambda: self.server.account("Tester").email)
+        self.perform(bot, "Logon to account", "Attempting to log on")
+        self.perform(bot, "Register e-mail address", "Registering")
+        self.server.wait_for(Sid.SET_EMAIL, b"tester@example.org")
         self.assertEqual(self.server.messages(Sid.ENTER_CHAT), [])
         bot.click((SETUP, "Cancel"))
         self.server.wait_for_user("Tester", "Lab")

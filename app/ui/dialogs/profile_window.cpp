@@ -6,7 +6,6 @@
 #include "app/ui/look.h"
 
 #include <QGridLayout>
-#include <QLineEdit>
 
 #include <algorithm>
 
@@ -22,9 +21,8 @@ constexpr QSize kSize{460, 420};
 frmProfile::frmProfile(Session& session, QWidget& mainWindow, bncs::UserProfile profile)
     : DialogWindow(session, mainWindow, "frmProfile", "Profile for: " + CleanText(session.rt.core, profile.name)),
       profile_(std::move(profile)) {
-    auto* nameBox = Make<QLineEdit>("txtProfileName");
-    nameBox->setText(ToQString(CleanText(rt_.core, profile_.name)));
-    nameBox->setReadOnly(true);
+    TextView* nameBox = MakePane("txtProfileName");
+    FillPane(rt_.core, *nameBox, CleanText(rt_.core, profile_.name));
     nameBox->setFocusPolicy(Qt::ClickFocus);
     for (std::size_t i = 0; i < rtbField.size(); ++i)
         LoadField(i, EqualsIgnoreCase(profile_.name, rt_.bnet.AccountName));
@@ -49,7 +47,7 @@ void frmProfile::LoadField(std::size_t index, bool editable) {
     LoadedText[index] = field->toPlainText();
 }
 
-void frmProfile::LayOut(QWidget* nameBox, QHBoxLayout* buttons) {
+void frmProfile::LayOut(TextView* nameBox, QHBoxLayout* buttons) {
     constexpr int kColumns = 3;
     auto* grid = new QGridLayout(this);
     const auto place = [&](std::string_view caption, QWidget* box, int row, int column, int columns) {
@@ -65,7 +63,7 @@ void frmProfile::LayOut(QWidget* nameBox, QHBoxLayout* buttons) {
     grid->addLayout(buttons, grid->rowCount(), 0, 1, kColumns);
 
     const int twoLines = 2 * fontMetrics().lineSpacing() + 12;
-    for (QWidget* box : std::initializer_list<QWidget*>{nameBox, rtbField[kSex], rtbField[kAge], rtbField[kLocation]})
+    for (TextView* box : {nameBox, rtbField[kSex], rtbField[kAge], rtbField[kLocation]})
         box->setFixedHeight(twoLines);
     setMinimumSize(kLeastPaneWindow);
     resize(kSize);

@@ -13,7 +13,7 @@ public:
 
 private:
     void LoadField(std::size_t index, bool editable);
-    void LayOut(QWidget* nameBox, QHBoxLayout* buttons);
+    void LayOut(TextView* nameBox, QHBoxLayout* buttons);
     void WriteBack();
 
     bncs::UserProfile profile_; // as the server sent it

@@ -73,9 +73,10 @@ void SetupDialog::AddRow(QGridLayout& grid, std::size_t index) {
         return;
     }
     grid.addWidget(caption, line, kCaptionColumn);
-    grid.addWidget(editor, line, kEditorColumn);
     auto* box = qobject_cast<QLineEdit*>(editor);
-    if (box && (row.editor == Editor::Password || IsClassicChatApiKey(text)))
+    const bool secret = box && (row.editor == Editor::Password || IsClassicChatApiKey(text));
+    grid.addWidget(editor, line, kEditorColumn, 1, secret ? 1 : kColumns - kEditorColumn);
+    if (secret)
         grid.addWidget(MakeUnmaskButton(*box), line, kUnmaskColumn);
 }
 
@@ -126,6 +127,7 @@ void SetupDialog::AddActions(QBoxLayout& column) {
     for (const SetupAction& action : form_.actions)
         captions.push_back(action.caption);
     cboOptions = MakeChooser("cboOptions", captions);
+    cboOptions->setPlaceholderText("Choose an action");
     cboOptions->setCurrentIndex(-1);
     cboOptions->installEventFilter(this);
     QPushButton* perform = MakeButton("cmdPerform", "Perform", [this] {

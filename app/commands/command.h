@@ -63,6 +63,7 @@ Commands ClanCommands();
 Commands GameCommands();
 Commands RealmCommands();
 Commands BotNetCommands();
+Commands DatabaseCommands();
 Commands IRCCommands();
 Commands DownloadCommands();
 

@@ -24,6 +24,8 @@ constexpr Commands (*kThemes[])() = {
     GameCommands,
     RealmCommands,
     DownloadCommands,
+    BotNetCommands,
+    DatabaseCommands,
 };
 // clang-format on
 

@@ -137,7 +137,7 @@ TEST_F(Logon, ClosingForgetsTheUsersAndKeepsTheDatabase) {
     Join(3);
     Receive(kBncDatabase, Dword(2) + Text("bob") + Text("Z"));
     CloseBotNetConnection(session);
-    EXPECT_FALSE(rt.botnet.BotNetLoggedOn || server.IsOpen() || GetBotNetUserById(core, 1));
+    EXPECT_FALSE(rt.botnet.BotNetLoggedOn || socket.IsConnected() || GetBotNetUserById(core, 1));
     EXPECT_THAT(rt.lists.botnet, IsEmpty());
     EXPECT_EQ(plugins.told.back(), "connect 3 0");
     EXPECT_NE(GetDatabaseFlags(core, "bob"), 0U);

@@ -66,7 +66,8 @@ TEST_F(Users, ChangesAreAnnouncedAndReachTheRowAndTheLock) {
         {"Lab", kOtherServer, {"*Bob%7 connected to 127.0.0.11 and is in channel Lab."}},
     };
     for (const auto& [channel, address, lines] : moves) {
-        std::tie(bob.channel, bob.server) = {channel, address};
+        bob.channel = channel;
+        bob.server = address;
         EXPECT_EQ(Announced(bob), lines);
     }
     bob.account = "Robert";

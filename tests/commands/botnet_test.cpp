@@ -16,6 +16,7 @@ struct BotNetCommands : testing::Test, CommandsWorld {
         botnet.BotNetProtocolVersion = 3;
         AddUser(1, "Me");
         AddUser(7, "Anna");
+        SentToBotNet();
     }
     void Receive(int id, std::string_view body) { botnet::ParseBotNetMessage(botnet, BotNetMessage(id, body)); }
     void AddUser(int id, std::string_view account) {

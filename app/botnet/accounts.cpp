@@ -2,6 +2,7 @@
 
 #include "app/botnet/ids.h"
 #include "app/botnet/users.h"
+#include "app/botnet/web_channel.h"
 #include "app/foundation/chat_output.h"
 #include "app/foundation/choice.h"
 
@@ -58,6 +59,7 @@ void OnLogonAnswer(Session& session, bool success, const std::string& account) {
     session.connection.own.account = account;
     if (StoreOwnEntry(session) == ListChange::Added)
         AddChat(session.rt, kGrey, "Added self name to BotNet user list (wasn't there before?)");
+    OpenWebChannelIfDue(session);
 }
 
 void OnPasswordAnswer(Session& session, bool success, const std::string&) {

@@ -28,6 +28,7 @@ enum class AccountState { NotDue, Due };
 
 struct WebChannelLink {
     std::uint32_t WebChannelServiceId = 0;
+    bool introduced = false;
     bool WebChannelStreaming = false;
     std::string StreamingTarget;
     std::string StreamingDescription;

@@ -92,7 +92,8 @@ void TakeUser(Session& session, BotNetUser user) {
     else
         AnnounceChange(session, user, stored);
     if (isService)
-        NoteServiceSeen(session, user.id);
+        session.connection.web.WebChannelServiceId = user.id;
+    OpenWebChannelIfDue(session);
     if (user.id == rt.locks.BotNetWhisperLock)
         SetBotNetWhisperLock(rt, user);
 }

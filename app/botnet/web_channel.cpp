@@ -53,8 +53,8 @@ bool IsWebChannelLinked(const Session& session) {
            !session.connection.own.account.empty() && session.connection.web.WebChannelServiceId != 0;
 }
 
-void NoteServiceSeen(Session& session, std::uint32_t id) {
-    if (std::exchange(session.connection.web.WebChannelServiceId, id) != 0)
+void OpenWebChannelIfDue(Session& session) {
+    if (!IsWebChannelLinked(session) || std::exchange(session.connection.web.introduced, true))
         return;
     if (session.connection.BotNetUserListComplete)
         ReportWebChannelOnline(session);

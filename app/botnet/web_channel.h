@@ -9,7 +9,8 @@ bool IsWebChannelService(const Session& session, std::uint32_t id);
 /// Until this holds, nothing is sent to the service.
 bool IsWebChannelLinked(const Session& session);
 
-void NoteServiceSeen(Session& session, std::uint32_t id);
+/// Greets the service, once, as soon as both it and our own account are there. Either can come first.
+void OpenWebChannelIfDue(Session& session);
 void NoteServiceGone(Session& session);
 /// Acts on the service's "status" and "reset". False for any other text.
 bool TakeServiceRequest(Session& session, std::string_view text);

@@ -48,8 +48,14 @@ TEST_F(BotNetMessages, WhatIsOnlyShown) {
 
 TEST_F(BotNetMessages, WhatIsNotUnderstoodIsReported) {
     const Sent strange[] = {
-        {0x03, Dword(1) + Dword(3)}, {0x03, Dword(4)}, {0x06, Record({})},             {0x0B, Chat(3, 0, 12, "x")},
-        {0x0B, Chat(1, 2, 12, "x")}, {0x0C, Dword(9)}, {0x0D, Dword(3) + Hex("01 00")}, {0x0E, ""},
+        {0x03, Dword(1) + Dword(3)},
+        {0x03, Dword(4)},
+        {0x06, Record({})},
+        {0x0B, Chat(3, 0, 12, "x")},
+        {0x0B, Chat(1, 2, 12, "x")},
+        {0x0C, Dword(9)},
+        {0x0D, Dword(3) + Hex("01 00")},
+        {0x0E, ""},
         {0x10, Byte(1)},
     };
     for (const auto& [id, body] : strange)
@@ -80,14 +86,13 @@ TEST_F(BotNetMessages, ReceivedChat) {
 TEST_F(BotNetMessages, SentChatIsEchoed) {
     SendBotNetChat(session, Distribution::Broadcast, true, "waves");
     SendBotNetChat(session, Distribution::Whisper, true, "nods", {12, "Bob", ""});
-    EXPECT_EQ(PrintedSegments(),
-              (std::vector<Segments>{{{kLightBlue, "(BotNet*)"}, {kOwnNameColor, " <Me waves>"}},
-                                     {{kLightBlue, "(BotNet)"},
-                                      {kLightGrey, " <To: "},
-                                      {kOtherNameColor, "*Bob%12"},
-                                      {kLightGrey, "> "},
-                                      {kNearWhite, "*"},
-                                      {kLightGrey, "nods"}}}));
+    EXPECT_EQ(PrintedSegments(), (std::vector<Segments>{{{kLightBlue, "(BotNet*)"}, {kOwnNameColor, " <Me waves>"}},
+                                                        {{kLightBlue, "(BotNet)"},
+                                                         {kLightGrey, " <To: "},
+                                                         {kOtherNameColor, "*Bob%12"},
+                                                         {kLightGrey, "> "},
+                                                         {kNearWhite, "*"},
+                                                         {kLightGrey, "nods"}}}));
     EXPECT_EQ(SentMessages(), (Messages{{0x0B, Chat(0, 1, 0, "waves")}, {0x0B, Chat(2, 1, 12, "nods")}}));
 }
 

@@ -98,7 +98,8 @@ TEST_F(Users, HandlesAndDisplayNames) {
     AddUser(bob);
     session.connection.LastBotNetSender = 7;
     const std::pair<std::string, std::uint32_t> handles[] = {
-        {"me", 1}, {"*BOB", 7}, {"%7", 7}, {"*MyBot%7", 7}, {"%R", 7}, {"%rw", 0}, {"Bob", 0}, {"%4294967303", 0}, {"", 0},
+        {"me", 1},  {"*BOB", 7}, {"%7", 7},          {"*MyBot%7", 7}, {"%R", 7},
+        {"%rw", 0}, {"Bob", 0},  {"%4294967303", 0}, {"", 0},
     };
     for (const auto& [handle, id] : handles) {
         Printed();

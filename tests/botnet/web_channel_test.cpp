@@ -1,3 +1,4 @@
+#include "app/botnet/accounts.h"
 #include "app/botnet/web_channel.h"
 #include "app/foundation/date_format.h"
 #include "tests/botnet/botnet_world.h"
@@ -44,10 +45,10 @@ struct WebChannel : BotNetTest {
 TEST_F(WebChannel, TheServiceIsToldOfTheChannelWhenItAppearsAndWhenItAsks) {
     rt.lists.channel = {{.sortNumber = 2, .name = "Bob", .ping = -1, .statstring = "RATS 0"},
                         {.sortNumber = 1, .name = "Op\x1AOne", .flags = 0x12, .ping = 47, .statstring = "PX3W"}};
-    const auto introduction = ElementsAre(
-        "chaton", MatchesRegex(R"(event 12 0 0 \w+ QerlBot QerlBot \(build 575\) WebChannel service\.)"),
-        MatchesRegex(R"(event 7 0 0 \w+ Tester Op Lab)"), MatchesRegex(R"(event 1 12 2f \w+ Op_One PX3W)"),
-        MatchesRegex(R"(event 1 0 ffffffff \w+ Bob RATS 0)"));
+    const auto introduction =
+        ElementsAre("chaton", MatchesRegex(R"(event 12 0 0 \w+ QerlBot QerlBot \(build 575\) WebChannel service\.)"),
+                    MatchesRegex(R"(event 7 0 0 \w+ Tester Op Lab)"), MatchesRegex(R"(event 1 12 2f \w+ Op_One PX3W)"),
+                    MatchesRegex(R"(event 1 0 ffffffff \w+ Bob RATS 0)"));
     SendWebChannelEvent(session, {});
     AddUser({.id = kService, .name = "Relay", .account = "discord"});
     AddUser({.id = kService, .name = "Renamed", .account = "discord"});
@@ -59,6 +60,16 @@ TEST_F(WebChannel, TheServiceIsToldOfTheChannelWhenItAppearsAndWhenItAsks) {
     EXPECT_EQ(Shown(kBncUserLogoff, Dword(kService) + Byte(7)), Lines{"WebChannel service has went offline."});
     SendWebChannelEvent(session, {});
     EXPECT_THAT(Told(), IsEmpty());
+}
+
+TEST_F(WebChannel, TheServiceIsGreetedAlsoWhenOurAccountComesLast) {
+    AddUser({.id = 1, .name = "MyBot"});
+    LogonBotNetAccount(session, "Me", "pw");
+    SentMessages();
+    AddUser({.id = kService, .name = "Relay", .account = "discord"});
+    EXPECT_THAT(Told(), IsEmpty());
+    Receive(kBncAccount, Dword(0) + Dword(1));
+    EXPECT_THAT(Told(), testing::Contains("chaton"));
 }
 
 TEST_F(WebChannel, EventTimesAreMovedByWholeHoursAndNotWrapped) {

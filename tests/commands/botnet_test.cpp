@@ -48,7 +48,9 @@ TEST_F(BotNetCommands, EachSendsOneMessageAndShowsItOnce) {
         {"/bnw anna hi you", Chat(2, 0, 7, "hi you"), "(BotNet) <To: Anna> hi you"},
         {"/bnwe %rw nods", Chat(2, 1, 7, "nods"), "(BotNet) <To: Anna> *nods"},
         {"/bnr yes", Chat(2, 0, 7, "yes"), "(BotNet) <To: Anna> yes"},
-        {"/botnet Me say hi", {0x04, Text("Me") + Text("say hi")}, "BotNet command sent to all bots on database: say hi"},
+        {"/botnet Me say hi",
+         {0x04, Text("Me") + Text("say hi")},
+         "BotNet command sent to all bots on database: say hi"},
         {"/broadcast Me ver", {0x07, Text("Me") + Text("ver")}, "BotNet command broadcasted to all bots: ver"},
         {"/botnetmessage %7 Me ver", {0x08, Dword(7) + Text("Me") + Text("ver")}, "BotNet command sent to Anna: ver"},
     };

@@ -9,6 +9,7 @@ from support.bot import Bot
 from support.botnet import BotNet
 
 COMPLAINT = re.compile("Error|Unrecognized|Failed")
+UNFILTERED = {"Spam filter": False}  # it would hold back the notices, which come in bursts here
 
 
 class BotNetTest(unittest.TestCase):
@@ -18,7 +19,8 @@ class BotNetTest(unittest.TestCase):
         self.alice = self.battle_net.add_user("Alice", "Lab")
 
     def start(self, server, settings=None):
-        bot = Bot(self, self.battle_net.settings("Tester", "Lab") | server.settings() | (settings or {}))
+        profile = self.battle_net.settings("Tester", "Lab") | server.settings() | UNFILTERED
+        bot = Bot(self, profile | (settings or {}))
         bot.wait_for_line("Successfully logged on to BotNet account!")
         return bot, server.wait_for_member(account="Tess", name="Tester", channel="Lab")
 

@@ -110,10 +110,13 @@ Secrets ExposedSecrets(const StoredValues& values) {
 }
 
 /// Moves exposed secrets to the secret store, and puts all stored secrets among the values that are to be loaded.
-SecretStore::Contents MergeSecrets(Runtime& rt, const StoreKey& key, StoredValues& values, ValueChanges& changes) {
+SecretStore::Contents MergeSecrets(Session& session, const StoreKey& key, StoredValues& values, ValueChanges& changes) {
+    Runtime& rt = session.rt;
     SecretStore::Contents stored = rt.secrets.Read(key);
-    if (!stored.complete)
+    if (!stored.complete) {
         WarnAboutSettings(rt, "loading", "the stored passwords cannot be read");
+        stored.secrets.merge(session.storedSecrets); // a reload keeps those that it knew
+    }
 
     const Secrets exposed = ExposedSecrets(values);
     const bool moved = exposed.empty() || rt.secrets.Update(key, exposed);
@@ -144,7 +147,7 @@ void LoadProfile(Session& session, ValueChanges changes, ProfileSettings& settin
     key.CreateKey();
     StoredValues values = key.GetRegistryValues();
     ReportStoreProblems(rt, "loading");
-    const SecretStore::Contents stored = MergeSecrets(rt, key.WorkingKey(), values, changes);
+    const SecretStore::Contents stored = MergeSecrets(session, key.WorkingKey(), values, changes);
     AddMissingServers(values, changes);
     SaveValues(rt, changes);
 
@@ -156,6 +159,8 @@ void LoadProfile(Session& session, ValueChanges changes, ProfileSettings& settin
     Repair(settings);
 
     session.storedSecrets = LoadedSecrets(settings, stored.secrets);
+    for (const auto& [name, secret] : ExposedSecrets(key.GetRegistryValues()))
+        session.storedSecrets.erase(name); // it could not be moved, and a save takes it out of the plain values
     if (stored.complete && !values.contains("WebChannel password"))
         session.storedSecrets.erase("WebChannel password"); // the next save keeps the one just drawn
 }

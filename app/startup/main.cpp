@@ -33,13 +33,14 @@ int Run(const std::vector<std::string>& arguments) {
 
     Application application(platform.Services(), *core, program);
     application.Start();
-    WatchTerminationSignals(application.window, [] { QApplication::exit(); });
     const int status = QApplication::exec();
     application.ShutDown();
     return status;
 }
 
 int Main(const std::vector<std::string>& arguments) {
+    CatchTerminationSignals();
+    WatchTerminationSignals(*qApp, [] { QApplication::exit(); });
     try {
         return Run(arguments);
     } catch (const StartupFailure& failure) {

@@ -2,6 +2,7 @@
 
 #include "platform/qt/json_file.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/termination_signals.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -52,9 +53,10 @@ QKeychain::Error Await(QKeychain::Job* job, const StoreKey& key, const std::func
         loop.quit();
     });
     QTimer::singleShot(kUnlockTimeout, &loop, &QEventLoop::quit);
+    WatchTerminationSignals(loop, [&] { loop.quit(); });
     job->setKey(KeyFolder(key));
     job->start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    loop.exec();
     return result;
 }
 
@@ -79,10 +81,15 @@ QJsonObject Overlay(QJsonObject older, const QJsonObject& newer) {
     return older;
 }
 
+bool UpdateKeyring(const StoreKey& key, const QJsonObject& changes) {
+    const auto stored = ReadKeyring(key);
+    return stored && WriteKeyring(key, Overlay(*stored, changes));
+}
+
 } // namespace
 
 SecretStore::Contents KeyringSecretStore::Read(const StoreKey& key) {
-    const auto keyring = HasKeyring() ? ReadKeyring(key) : QJsonObject();
+    const auto keyring = HasKeyring() ? worker_.Call([&] { return ReadKeyring(key); }) : QJsonObject();
     const auto file = ReadJsonFile(SecretsFile(key));
     const QJsonObject all = Overlay(keyring.value_or(QJsonObject()), file.value_or(QJsonObject()));
 
@@ -101,8 +108,7 @@ bool KeyringSecretStore::Update(const StoreKey& key, const Secrets& changes) {
     for (const auto& [name, secret] : changes)
         newer.insert(ToQString(name), ToQString(secret));
 
-    const auto keyring = HasKeyring() ? ReadKeyring(key) : std::nullopt;
-    if (keyring && WriteKeyring(key, Overlay(*keyring, newer)))
+    if (HasKeyring() && worker_.Call([&] { return UpdateKeyring(key, newer); }))
         return !QFile::exists(path) || QFile::remove(path);
     return WriteJsonFile(path, newer);
 }

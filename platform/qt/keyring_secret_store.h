@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/qt/worker_thread.h"
 #include "platform/stores.h"
 
 namespace qerl {
@@ -10,6 +11,9 @@ class KeyringSecretStore final : public SecretStore {
 public:
     Contents Read(const StoreKey& key) override;
     bool Update(const StoreKey& key, const Secrets& changes) override;
+
+private:
+    WorkerThread worker_; // the keyring's library stays with the thread that first uses it
 };
 
 } // namespace qerl

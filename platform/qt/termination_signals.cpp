@@ -17,19 +17,19 @@ int WakeUpDescriptor() {
 
 } // namespace
 
-void WatchTerminationSignals(QObject& owner, const std::function<void()>& terminate) {
-    auto* notifier = new QSocketNotifier(WakeUpDescriptor(), QSocketNotifier::Read, &owner);
-    QObject::connect(notifier, &QSocketNotifier::activated, &owner, [terminate] {
-        eventfd_t count = 0;
-        eventfd_read(WakeUpDescriptor(), &count);
-        terminate();
-    });
-
+void CatchTerminationSignals() {
+    WakeUpDescriptor(); // not for the handler to create
     struct sigaction action{};
     action.sa_handler = [](int) { eventfd_write(WakeUpDescriptor(), 1); };
     action.sa_flags = SA_RESTART;
     for (const int signal : {SIGTERM, SIGINT, SIGHUP})
         sigaction(signal, &action, nullptr);
+}
+
+void WatchTerminationSignals(QObject& owner, const std::function<void()>& terminate) {
+    // The descriptor is never read, so a loop that ends cannot use the request up for those that come after it.
+    auto* notifier = new QSocketNotifier(WakeUpDescriptor(), QSocketNotifier::Read, &owner);
+    QObject::connect(notifier, &QSocketNotifier::activated, &owner, terminate);
 }
 
 } // namespace qerl

@@ -6,7 +6,9 @@ class QObject;
 
 namespace qerl {
 
-/// Has the event loop call `terminate` on SIGTERM, SIGINT or SIGHUP, for as long as `owner` lives.
+/// From now on SIGTERM, SIGINT and SIGHUP only ask the program to end. The request stands until it has.
+void CatchTerminationSignals();
+/// While the request stands and `owner` lives, every turn of an event loop in the calling thread runs `terminate`.
 void WatchTerminationSignals(QObject& owner, const std::function<void()>& terminate);
 
 } // namespace qerl

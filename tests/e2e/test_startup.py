@@ -114,3 +114,12 @@ class Passwords(unittest.TestCase):
         self.assertEqual(bot.secrets(), {"IRC password": "meanwhile"})
         keyring.restart(unlocked=True)
         self.assertIn(PASSWORD, keyring.contents())
+
+    def test_termination_while_start_up_waits_for_the_keyring(self):
+        bot = Bot(self, start=False)
+        keyring = Keyring(self, bot)
+        keyring.freeze()
+        bot.start(env=keyring.env, window=None)
+        bot.process.wait_until((bot.global_folder / "Global Settings/values.json").exists, "loading to begin")
+        bot.stop()
+        self.assertRegex(bot.log(), "(?s)the stored passwords cannot be read.*Shutting down")

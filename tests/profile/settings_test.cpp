@@ -98,6 +98,29 @@ TEST_F(Settings, ALockedKeyringLosesNoPassword) {
         (Secrets{{"Password", "p"}, {"WebChannel password", "w"}, {"Realm password", "r"}, {"IRC password", "new"}}));
 }
 
+TEST_F(Settings, AReloadKeepsThePasswordsThatHaveSinceBeenLockedAway) {
+    secrets.stored = {{"Password", "p"}, {"Realm password", "r"}};
+    LoadSettings(profile);
+    secrets.locked = true;
+    LoadSettings(profile);
+    EXPECT_EQ(rt.settings.Password, "p");
+    EXPECT_EQ(rt.settings.RealmPassword, "r");
+}
+
+TEST_F(Settings, APasswordLeavesThePlainValuesOnlyOnceItIsStoredElsewhere) {
+    Store({{"Password", "p"}});
+    secrets.stored = {{"WebChannel password", "w"}};
+    secrets.readOnly = true;
+    LoadSettings(profile);
+    SaveSettings(profile);
+    EXPECT_EQ(Stored()["Password"].bytes, "p");
+
+    secrets.readOnly = false;
+    SaveSettings(profile);
+    EXPECT_FALSE(Stored().contains("Password"));
+    EXPECT_EQ(secrets.stored["Password"], "p");
+}
+
 TEST_F(Settings, AFailedSaveIsReported) {
     LoadSettings(profile);
     values.readOnly = true;

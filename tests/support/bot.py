@@ -36,7 +36,7 @@ class Bot(Installation, Driver):
             self.start()
 
     def start(self, *arguments, env=None, window="frmMain"):
-        """Returns when `window` shows. May be called again after stop()."""
+        """Returns when `window` shows, or at once for None. May be called again after stop()."""
         address = self.scratch / "run/driver"
         address.unlink(missing_ok=True)
         environment = self.environment() | {
@@ -46,8 +46,9 @@ class Bot(Installation, Driver):
         } | (env or {})
         self._marked = 0
         self.process = Process([self.program, *filter(None, [self._profile]), *arguments], environment)
-        self.process.wait_until(lambda: self.attach(address), "the driver (is qerl_e2e_driver built?)")
-        self.wait_for_window(window)
+        if window:
+            self.process.wait_until(lambda: self.attach(address), "the driver (is qerl_e2e_driver built?)")
+            self.wait_for_window(window)
 
     def stop(self):
         if self.process:

@@ -32,6 +32,8 @@ bool FakeValueStore::Update(const StoreKey& key, const ValueChanges& changes) {
 }
 
 bool FakeSecretStore::Update(const StoreKey&, const Secrets& changes) {
+    if (readOnly)
+        return false;
     for (const auto& [name, secret] : changes)
         stored[name] = secret;
     return true;

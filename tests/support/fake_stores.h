@@ -25,6 +25,7 @@ struct FakeSecretStore final : SecretStore {
 
     Secrets stored;
     bool locked = false;
+    bool readOnly = false;
 };
 
 /// Writes real files, which tests keep in their scratch folder.

@@ -1,5 +1,6 @@
 """A real desktop keyring on a session bus of its own."""
 
+import signal
 import subprocess
 
 from .processes import run_daemon
@@ -28,6 +29,11 @@ class Keyring:
         command = ["gnome-keyring-daemon", "--foreground", "--components=secrets", *(["--unlock"] if unlocked else [])]
         self._daemon = run_daemon(self._test, command, env=self._environment, stdin=b"sesame",
                                   ready=lambda: self._tool("search", "a", "b").returncode == 0)
+
+    def freeze(self):
+        """Until the test ends it answers nothing, as when its prompt is left open."""
+        self._daemon.child.send_signal(signal.SIGSTOP)
+        self._test.addCleanup(self._daemon.child.send_signal, signal.SIGCONT)
 
     def contents(self):
         """Every entry of the program, secrets included, as secret-tool prints them."""

@@ -19,6 +19,9 @@ namespace qerl::hub {
 namespace {
 
 constexpr int kDefaultProxyPort = 1080;
+constexpr int kConnectTimeout = 15'000;
+constexpr int kThirdPartyConnectTimeout = 5000;
+constexpr int kConnectTimeoutSpread = 5000;
 constexpr std::size_t kLongProxyList = 12; // from here on, the status line says which entry is in use
 
 /// The values of "Hashed username".
@@ -83,9 +86,9 @@ std::string ChooseHashedUsername(clsQerlBotv3& hub) {
 
 void StartConnectTimeout(clsQerlBotv3& hub) {
     Runtime& rt = hub.rt;
-    const int least = rt.settings.UsingThirdPartyServer ? 5000 : 15000;
+    const int least = rt.settings.UsingThirdPartyServer ? kThirdPartyConnectTimeout : kConnectTimeout;
     if (!rt.settings.DisableConnectTimeout)
-        rt.timers.StartTimer(least + rt.random.Below(5000), TimerId::ConnectTimeout,
+        rt.timers.StartTimer(least + rt.random.Below(kConnectTimeoutSpread), TimerId::ConnectTimeout,
                              [&hub] { ConnectTimeoutProc(hub); });
 }
 

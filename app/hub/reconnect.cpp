@@ -46,13 +46,11 @@ void CountAttempt(clsQerlBotv3& hub, ConnectionKind kind, const BackOff& backOff
 void Reconnect(clsQerlBotv3& hub, ConnectionKind kind) {
     hub.rt.timers.StopTimer(RouteOf(kind).reconnectTimer);
     OpenConnection(hub, kind);
-    if (kind == ConnectionKind::BattleNet)
-        OpenLogonServiceIfDue(hub);
 }
 
 void Schedule(clsQerlBotv3& hub, ConnectionKind kind, int delay) {
     hub.rt.timers.StartTimer(delay + hub.rt.random.Below(kJitter), RouteOf(kind).reconnectTimer,
-                             [&hub, kind] { Reconnect(hub, kind); });
+                             [&hub, kind] { RouteOf(kind).reconnect(hub); });
 }
 
 /// The close event that is on its way will schedule the attempt; doing so now as well would count one failure twice.
@@ -108,6 +106,7 @@ void FixIRCConnection(clsQerlBotv3& hub) {
 
 void ReconnectBNCSProc(clsQerlBotv3& hub) {
     Reconnect(hub, ConnectionKind::BattleNet);
+    OpenLogonServiceIfDue(hub);
 }
 
 void ReconnectBNLSProc(clsQerlBotv3& hub) {
@@ -124,12 +123,7 @@ void ReconnectIRCProc(clsQerlBotv3& hub) {
 
 void RestartConnection(clsQerlBotv3& hub, ConnectionKind kind) {
     RouteOf(kind).close(hub);
-    if (kind == ConnectionKind::BattleNet)
-        FixBNCSConnection(hub, false);
-    else if (kind == ConnectionKind::BotNet)
-        FixBotNetConnection(hub);
-    else
-        FixUsualConnection(hub, kind);
+    RouteOf(kind).scheduleReconnect(hub);
 }
 
 void ResetReconnectCounts(Runtime& rt, ConnectionKind kind) {

@@ -13,6 +13,9 @@ struct Route {
     TimerId reconnectTimer;
     /// The protocol's own close routine.
     void (*close)(clsQerlBotv3&);
+    void (*scheduleReconnect)(clsQerlBotv3&);
+    /// The procedure of `reconnectTimer`.
+    void (*reconnect)(clsQerlBotv3&);
 };
 
 /// Throws `std::invalid_argument` for the realm, which only the chat server can lead to.

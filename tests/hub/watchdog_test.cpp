@@ -79,6 +79,32 @@ TEST_F(Watchdog, RunsByItselfAndPingsIRC) {
     EXPECT_EQ(ports.historySaves, 1);
 }
 
+TEST_F(Watchdog, KeepsAnAuthorizedLogonServiceAliveUntilChatIsEntered) {
+    rt.settings.BNLSAddress.host = "10.0.0.2";
+    hub::StartWatchdog(hub);
+    Peer& service = Open(LogonService);
+    service.TakeReceived();
+    for (const auto& [authorized, inChat] : {std::pair(false, false), {true, false}, {true, true}}) {
+        services.logonService.BNLSAuthorized = authorized;
+        rt.bnet.InChat = inChat;
+        clock.Advance(30'000);
+        EXPECT_EQ(service.TakeReceived(), authorized && !inChat ? ShortMessage(0) : "");
+    }
+}
+
+TEST_F(Watchdog, KeepsBotNetAliveOnEveryFourthRunAndEndsItsSilentPhase) {
+    Peer& server = Open(BotNet);
+    server.TakeReceived();
+    rt.botnet.BotNetLoggedOn = rt.links[BotNet].silent = true;
+    rt.links[BotNet].OnlineSince = clock.Now();
+    for (int run = 1; run <= 8; ++run) {
+        clock.Advance(kMinute);
+        hub::KeepAliveProc(hub);
+        EXPECT_EQ(server.TakeReceived(), run % 4 == 0 ? BotNetMessage(0) : "") << run;
+        EXPECT_EQ(rt.links[BotNet].silent, run <= 5) << run;
+    }
+}
+
 TEST_F(Watchdog, GivesBattleNetSomethingToAnswer) {
     Peer& server = Open(BattleNet);
     EnterChat(server, "The Void");

@@ -6,6 +6,7 @@
 #include "app/bncs/logon/chat_entry.h"
 #include "app/bncs/logon/nls_replies.h"
 #include "app/bncs/logon/server_files.h"
+#include "app/bncs/masking.h"
 #include "app/bncs/replies/handlers.h"
 #include "app/foundation/chat_output.h"
 
@@ -62,7 +63,7 @@ constexpr MessageHandler<Session> kHandlers[] = {
     {kSidClanInvitation, OnClanInvitation},
     {kSidClanMembers, nullptr},
     {kSidClanMemberRemoved, OnClanMemberRemoved},
-    {kSidClanMemberStatus, OnClanMemberStatus},
+    {kSidClanMemberStatus, nullptr}, // the roster is the clan plug-in's business
     {kSidClanRankChanged, OnClanRankChanged},
     {kSidClanMemberInfo, OnClanMemberInfo},
 };
@@ -72,9 +73,14 @@ constexpr std::uint8_t kLogonPhaseIds[] = {
     kSidNlsCreateAccount, kSidNlsLogon,  kSidNlsLogonProof,  kSidNlsChange, kSidNlsChangeProof, kSidNlsUpgrade,
 };
 
+/// Each of these would take the client into chat, even unasked.
+constexpr std::uint8_t kChatEntryIds[] = {kSidLogon, kSidEnterChat, kSidChatEvent};
+
 constexpr std::uint8_t kUnofficialServersId = 0xF7;
 
 bool Admit(Session& session, std::uint8_t id) {
+    if (session.connection.logon.serverUnproven && std::ranges::count(kChatEntryIds, id) != 0)
+        return false;
     return std::ranges::count(kLogonPhaseIds, id) == 0 || !ReportOutOfSequence(session, id);
 }
 
@@ -106,6 +112,7 @@ void HandleBNCSMessage(Session& session, std::string_view message) {
         .framing = kBNCSFraming,
         .handle = handle,
         .admit = [&session](std::uint8_t id) { return Admit(session, id); },
+        .mask = MaskSecrets,
     };
     if (Dispatch(rt, dispatcher, message) && rt.bnet.InChat)
         rt.links[ConnectionKind::BattleNet].LastReceiveTime = GetPreciseTicks(rt);

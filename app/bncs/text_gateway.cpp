@@ -3,6 +3,7 @@
 #include "app/bncs/dispatcher.h"
 #include "app/bncs/events/intake.h"
 #include "app/bncs/logon/completion.h"
+#include "app/bncs/masking.h"
 #include "app/foundation/chat_output.h"
 #include "app/foundation/connect_status.h"
 #include "app/foundation/text.h"
@@ -156,7 +157,8 @@ void TextLogonStart(Session& session) {
 void ParseTextLine(Session& session, std::string_view line) {
     Runtime& rt = session.rt;
     if (rt.NetworkMonitorOpen)
-        TraceReceived(rt, MonitorChannel::BattleNet, "", std::string(line) + "\r\n");
+        TraceReceived(rt, MonitorChannel::BattleNet, "",
+                      (rt.bnet.InChat ? std::string(line) : WithoutCredentials(session, line)) + "\r\n");
     if (!rt.bnet.InChat)
         line = WithoutPrompts(line);
     try {

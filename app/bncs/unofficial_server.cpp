@@ -7,7 +7,8 @@
 namespace qerl::bncs {
 
 void WarnOfUnofficialServer(Session& session) {
-    if (std::exchange(session.connection.logon.UnofficialServerWarned, true))
+    // Before chat, a server could use this to excuse itself from proving that it knows the password.
+    if (!session.rt.bnet.InChat || std::exchange(session.connection.logon.UnofficialServerWarned, true))
         return;
     session.rt.bnet.DynamicPings = session.rt.bnet.UsingThirdPartyServer = true;
     AddChat(session.rt, kRed,

@@ -4,7 +4,7 @@
 
 namespace qerl::bncs {
 
-/// From now on treats the server as a third party's, and says so. Does nothing once the user has been told.
+/// From now on treats the server as a third party's, and says so. Acts once, and only in chat.
 void WarnOfUnofficialServer(Session& session);
 
 } // namespace qerl::bncs

@@ -36,15 +36,17 @@ TEST_F(Sending, TalkIsSentEchoedRelayedAndProbedButACommandOnlySentAndProbed) {
     EXPECT_FALSE(rt.timers.IsRunning(TimerId::SendQueue));
 }
 
-TEST_F(Sending, OneLineGoesOutForEachAnsweredProbe) {
-    for (const char* line : {"a", "b", "c"})
+TEST_F(Sending, OneLineGoesOutForEachProbeThatIsAnsweredOrGivenUp) {
+    for (const char* line : {"a", "b", "c", "d"})
         SendChat(session, line);
-    clock.Advance(60'000);
+    clock.Advance(19'000);
     EXPECT_EQ(Said(), Lines{"a"});
     AnswerProbe();
     EXPECT_EQ(Said(), Lines{"b"});
     AnswerProbe();
     EXPECT_EQ(Said(), Lines{"c"});
+    clock.Advance(20'000);
+    EXPECT_EQ(Said(), Lines{"d"});
 }
 
 TEST_F(Sending, TheFloodRuleHoldsALineForItsExcessOverTheAllowance) {

@@ -12,6 +12,7 @@ using ChatEntry = LogonWorld;
 TEST_F(ChatEntry, OnlyTheFirstAnswerStartsTheChatPhase) {
     Link& link = rt.links[ConnectionKind::BattleNet];
     link.silent = true;
+    link.reconnectAttempts = 3;
     rt.lasting.ProductIndex = kW3XP;
     rt.timers.StartTimer(60'000, TimerId::LogonTimeout, [] {});
     Receive(0x0A, Text("Alice#2") + Text("PX3W 1") + Text("Alice"));
@@ -21,10 +22,12 @@ TEST_F(ChatEntry, OnlyTheFirstAnswerStartsTheChatPhase) {
     EXPECT_EQ((Lines{rt.bnet.UniqueName, logon.OwnStatProduct, rt.bnet.AccountName}),
               (Lines{"Alice#2", "W3XP", "Alice"}));
 
+    EXPECT_EQ(link.reconnectAttempts, 3) << "the connection has yet to show that it lasts";
+
     clock.Advance(5);
-    Receive(0x0A, Text("Alice") + Text("RATS"));
+    Receive(0x0A, Text("Bob#3") + Text("RATS"));
     EXPECT_EQ(SentIds(), Ids{});
-    EXPECT_EQ(rt.bnet.UniqueName, "Alice");
+    EXPECT_EQ((Lines{rt.bnet.UniqueName, rt.bnet.AccountName}), (Lines{"Bob#3", "Bob"}));
     EXPECT_EQ(link.OnlineSince, clock.Now() - 5);
 }
 

@@ -62,6 +62,26 @@ TEST_F(NlsLogon, AWrongProofStopsTheLogonUnlessTheServerIsAThirdPartys) {
     EXPECT_EQ(SentIds(), kChatEntry);
 }
 
+TEST_F(NlsLogon, AServerWithAWrongProofCannotTalkItsWayIntoChat) {
+    const auto event = [](int id, const std::string& text) {
+        return Dword(id) + std::string(12, '\0') + Dword(kUnusedField) + Dword(kUnusedField) + Text("") + Text(text);
+    };
+    Prove();
+    Receive(0x0F, event(kEventInfo, "User was not being ignored.")); // poses as a third party's
+    Receive(0x54, Dword(0) + kClientProof);
+    Receive(0x3A, Dword(0));
+    Receive(0x0A, Text("NlsUser"));
+    Receive(0x0F, event(kEventChannel, "Trap"));
+    EXPECT_EQ(Printed(), Lines{kUnproven});
+    EXPECT_EQ(SentIds(), Ids{});
+    EXPECT_FALSE(rt.bnet.InChat);
+
+    Prove();
+    Receive(0x54, Dword(0) + kServerProof);
+    Receive(0x0A, Text("NlsUser"));
+    EXPECT_TRUE(rt.bnet.InChat);
+}
+
 TEST_F(NlsLogon, IsCompletedWhenTheSetupDialogCloses) {
     rt.settings.Email = "a@example.org";
     for (const int status : {0, 14}) {

@@ -26,11 +26,11 @@ TEST_F(TextGateway, LogsOnWithoutShowingThePassword) {
     StartProtocol(session);
     EXPECT_EQ(server.TakeReceived(), "\x03\x04"
                                      "Alice\r\nzzzzzz\r\n");
-    EXPECT_EQ(display.monitor.text.find("zzz"), std::string::npos);
 
     Hear({"Connection from [127.0.0.1]", "", "Username: Alice", "Password: zzzzzz", "Login\aincorrect.",
           "USERNAME: password: 2010 NAME Alice#2", "2000 NULL"});
     EXPECT_EQ(Printed(), (Lines{"Attempting to log on...", "Login.incorrect.", "Successfully logged on!"}));
+    EXPECT_EQ(display.monitor.text.find("zzz"), std::string::npos);
     EXPECT_TRUE(rt.bnet.InChat);
     EXPECT_EQ((Lines{rt.bnet.UniqueName, rt.bnet.OwnStatstring, rt.bnet.AccountName}),
               (Lines{"Alice#2", "TAHC", "Alice"}));

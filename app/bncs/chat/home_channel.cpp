@@ -3,7 +3,6 @@
 #include "app/bncs/chat/bubbles.h"
 #include "app/bncs/chat/idle.h"
 #include "app/bncs/logon/message_builder.h"
-#include "app/foundation/bytes.h"
 #include "app/foundation/chat_output.h"
 #include "app/foundation/date_format.h"
 #include "app/foundation/text.h"
@@ -65,8 +64,7 @@ void CountTowardsIdleMessage(Session& session) {
 
 void RequestAdBanner(Session& session) {
     Runtime& rt = session.rt;
-    rt.packet.InsertDWORD(PackCode(rt.settings.Platform))
-        .InsertDWORD(PackCode(GetProductName(rt.lasting.ProductIndex, false)))
+    InsertClientCodes(rt)
         .InsertDWORD(session.connection.logon.CurrentAdId)
         .InsertDWORD(static_cast<std::uint32_t>(LocalNow(rt)))
         .SendBNCSPacket(session.socket, kSidAdBanner);

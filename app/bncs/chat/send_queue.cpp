@@ -26,6 +26,7 @@ constexpr FloodProfile kOfficialProfile{13, 600};
 constexpr int kLineOverhead = 200;
 constexpr int kFlatLineCost = 5; // where the server counts lines rather than bytes
 constexpr int kGatePollInterval = 1000;
+constexpr Ticks kProbePatience = 20'000;
 
 constexpr std::uint32_t kProbeAfterCommand = 0;
 constexpr std::uint32_t kProbeAfterTalk = 2;
@@ -51,9 +52,15 @@ bool IsTalkOrEmote(std::string_view line) {
 /// The server answers in order, so the reply to this proves that the line before it was taken.
 void SendProbe(Session& session, std::string_view line) {
     const Runtime& rt = session.rt;
-    if (!rt.bnet.UsingThirdPartyServer && rt.lasting.ProductIndex != kCHAT)
-        session.connection.send.ChatReady = false;
+    SendState& send = session.connection.send;
+    send.ChatReady = rt.bnet.UsingThirdPartyServer || rt.lasting.ProductIndex == kCHAT;
+    send.probeTime = GetPreciseTicks(rt);
     RequestFileTime(session, kSendQueueProbe, IsTalkOrEmote(line) ? kProbeAfterTalk : kProbeAfterCommand);
+}
+
+/// A server that lacks the file may never answer the probe.
+bool IsGateOpen(const Runtime& rt, const SendState& send) {
+    return send.ChatReady || (send.probeTime && MillisecondsSince(rt, *send.probeTime) >= kProbePatience);
 }
 
 void SendQueuedLine(Session& session, const std::string& line) {
@@ -82,7 +89,7 @@ int TryOldestLine(Session& session) {
         AddChat(rt, kRed, fmt::format("Line is too long to send ({} characters)!", cost));
         return 0;
     }
-    if (!rt.bnet.InChat || !send.ChatReady)
+    if (!rt.bnet.InChat || !IsGateOpen(rt, send))
         return kGatePollInterval;
     if (const int delay = FloodDelay(session, static_cast<int>(cost)))
         return delay;

@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 
 #include <deque>
+#include <optional>
 #include <string>
 
 namespace qerl::bncs {
@@ -10,7 +11,8 @@ namespace qerl::bncs {
 /// Dies with the connection.
 struct SendState {
     std::deque<std::string> SendQueue;
-    bool ChatReady = true; // the server has answered the probe that followed the last line
+    bool ChatReady = true;          // the server has answered the probe that followed the last line
+    std::optional<Ticks> probeTime; // when that was sent
 };
 
 /// What the server is thought to hold against us. Outlives the connection.

@@ -97,7 +97,7 @@ void HandleChatEvent(Session& session, ChatEvent event) {
         RunBranch(session, event, receivedName);
         NoteEndOfListing(rt, event.eventId);
     } catch (const std::exception&) {
-        ReportProcessingError(rt, "SID_000F", HexDump(BodyOf(event, receivedName)));
+        ReportProcessingError(rt, kBNCSFraming.NameOf(kSidChatEvent), HexDump(BodyOf(event, receivedName)));
     }
 }
 

@@ -34,7 +34,7 @@ void Announce(Runtime& rt, const ChatEvent& event, ChatColor color, std::string_
 
 void AnnounceProduct(Runtime& rt, const ChatEvent& event, ChatColor color, std::string_view lead,
                      std::string_view verb) {
-    Announce(rt, event, color, lead, fmt::format(" {} using {}", verb, ProductText(rt, event.text)));
+    Announce(rt, event, color, lead, fmt::format(" {} using {}", verb, DescribeStatstring(rt, event.text, true)));
 }
 
 /// The oldest products may put any text into their statstring, and some bots talk that way.
@@ -96,10 +96,6 @@ void AnnounceStatstring(Session& session, const ChatEvent& event) {
         ShowStatchat(session.rt, event);
     else if (TakeUpdateNotice(session, event))
         AnnounceProduct(session.rt, event, kYellow, "Stats update: ", "is");
-}
-
-std::string ProductText(Runtime& rt, std::string_view statstring) {
-    return CleanText(rt.core, DescribeStatstring(rt, statstring, true));
 }
 
 } // namespace qerl::bncs

@@ -17,7 +17,4 @@ void AnnounceFlags(Session& session, const ChatEvent& event);
 void AnnouncePing(Runtime& rt, const ChatEvent& event);
 void AnnounceStatstring(Session& session, const ChatEvent& event);
 
-/// `DescribeStatstring` with the product, fit to print.
-std::string ProductText(Runtime& rt, std::string_view statstring);
-
 } // namespace qerl::bncs

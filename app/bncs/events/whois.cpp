@@ -1,9 +1,9 @@
 #include "app/bncs/events/whois.h"
 
 #include "app/bncs/chat/servers.h"
+#include "app/bncs/chat/statstring.h"
 #include "app/bncs/events/chat_lines.h"
 #include "app/bncs/events/names.h"
-#include "app/bncs/events/user_notices.h"
 #include "app/bncs/logon/connection.h"
 #include "app/foundation/bytes.h"
 #include "app/foundation/chat_output.h"
@@ -23,7 +23,7 @@ void Print(Runtime& rt, std::string_view text) {
 /// For a user in our own channel: we know its name, and his statstring.
 void ShowNeighbour(Runtime& rt, std::string_view answer, std::string_view statstring) {
     Print(rt, ReplaceAll(answer, " in a private channel.", fmt::format(" in the channel {}.", rt.bnet.CurrentChannel)));
-    if (const std::string product = ProductText(rt, statstring); Contains(product, "("))
+    if (const std::string product = DescribeStatstring(rt, statstring, true); Contains(product, "("))
         Print(rt, fmt::format("Product: {}.", product));
 }
 

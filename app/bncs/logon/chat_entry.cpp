@@ -3,6 +3,7 @@
 #include "app/bncs/chat/idle.h"
 #include "app/foundation/chat_output.h"
 #include "app/foundation/text.h"
+#include "app/foundation/user_names.h"
 
 namespace qerl::bncs {
 namespace {
@@ -12,10 +13,8 @@ constexpr std::size_t kFewestOfficialChannels = 6;
 void MarkOnline(Runtime& rt) {
     Link& link = rt.links[ConnectionKind::BattleNet];
     link.OnlineSince = GetPreciseTicks(rt);
-    // The run of failed attempts is over.
+    // The back-off stays: a server that drops the client right after each logon must not be hammered.
     link.silent = false;
-    link.reconnectAttempts = 0;
-    link.reconnectExponent = 0;
     rt.bnet.InChat = true;
     rt.display.UpdateCaption();
 }
@@ -27,6 +26,8 @@ void OnEnterChat(Session& session, Message& message) {
     rt.bnet.UniqueName = message.ReadString();
     rt.bnet.OwnStatstring = message.ReadString();
     rt.bnet.AccountName = message.ReadString();
+    if (rt.bnet.AccountName.empty()) // some servers leave it out after the legacy opening
+        rt.bnet.AccountName = LeftOf(UnmangleName(rt.bnet.UniqueName), "#");
     session.connection.logon.OwnStatProduct = Reversed(Mid(rt.bnet.OwnStatstring, 0, 4));
     if (rt.bnet.InChat)
         return;

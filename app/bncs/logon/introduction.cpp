@@ -1,5 +1,6 @@
 #include "app/bncs/logon/introduction.h"
 
+#include "app/bncs/logon/message_builder.h"
 #include "app/foundation/bytes.h"
 #include "app/foundation/date_format.h"
 
@@ -47,11 +48,10 @@ void InsertFileTime(Runtime& rt, std::int64_t time) {
 void SendLogonHeader(Session& session) {
     constexpr std::uint32_t kProtocolId = 0;
     Runtime& rt = session.rt;
-    const int product = rt.lasting.ProductIndex;
-    const int versionByte = rt.settings.ProductVersionBytes[product];
+    const int versionByte = rt.settings.ProductVersionBytes[rt.lasting.ProductIndex];
     const Country country = ChooseCountry(session);
-    rt.packet.InsertDWORD(kProtocolId).InsertDWORD(PackCode(rt.settings.Platform));
-    rt.packet.InsertDWORD(PackCode(GetProductName(product, false))).InsertDWORD(versionByte);
+    rt.packet.InsertDWORD(kProtocolId);
+    InsertClientCodes(rt).InsertDWORD(versionByte);
     rt.packet.InsertDWORD(PackCode(rt.settings.ProductLanguage)).InsertDWORD(StringToIP(session.socket.LocalIP()));
     InsertTimeZoneBias(rt);
     rt.packet.InsertDWORD(country.locale).InsertDWORD(LanguageOf(country));

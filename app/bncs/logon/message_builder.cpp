@@ -113,6 +113,11 @@ clsPacketBuffer& InsertAccountName(Runtime& rt, std::string_view name) {
     return IsClassicChatApiKey(name) ? rt.packet.InsertSecretString(name) : rt.packet.InsertString(name);
 }
 
+clsPacketBuffer& InsertClientCodes(Runtime& rt) {
+    return rt.packet.InsertDWORD(PackCode(rt.settings.Platform))
+        .InsertDWORD(PackCode(GetProductName(rt.lasting.ProductIndex, false)));
+}
+
 void JoinChannel(Session& session, std::string_view channel) {
     Runtime& rt = session.rt;
     const std::string name = KeepOnOneLine(channel);

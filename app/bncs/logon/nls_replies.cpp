@@ -55,7 +55,8 @@ bool CheckServer(Session& session, std::string_view proof) {
 }
 
 void AcceptLogon(Session& session, std::string_view proof, LogonStep next) {
-    if (!CheckServer(session, proof)) {
+    session.connection.logon.serverUnproven = !CheckServer(session, proof);
+    if (session.connection.logon.serverUnproven) {
         SetLogonState(session, LogonStep::LogonPending);
         return;
     }

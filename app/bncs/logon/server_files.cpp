@@ -3,6 +3,7 @@
 #include "app/bncs/chat/send_queue.h"
 #include "app/bncs/logon/completion.h"
 #include "app/bncs/logon/connection.h"
+#include "app/bncs/logon/message_builder.h"
 #include "app/bncs/unofficial_server.h"
 #include "app/foundation/chat_output.h"
 #include "app/foundation/file_time_cache.h"
@@ -70,9 +71,8 @@ void OnAdBanner(Session& session, Message& message) {
     logon.CurrentAdId = ad.id;
     logon.CurrentAdFile = ad.file;
 
-    rt.packet.InsertDWORD(PackCode(rt.settings.Platform));
-    rt.packet.InsertDWORD(PackCode(GetProductName(rt.lasting.ProductIndex, false)));
-    rt.packet.InsertDWORD(ad.id).InsertString("").InsertString("").SendBNCSPacket(session.socket, kSidAdShown);
+    InsertClientCodes(rt).InsertDWORD(ad.id).InsertString("").InsertString("");
+    rt.packet.SendBNCSPacket(session.socket, kSidAdShown);
 }
 
 void OnIconFile(Session& session, Message& message) {

@@ -32,6 +32,7 @@ struct LogonState {
     std::string PasswordHash;
     std::optional<LogonContext> CurrentLogonContext;
     std::optional<std::string> PendingNewPassword; // held while an NLS password change is under way
+    bool serverUnproven = false;                   // its last NLS proof was wrong, and it has no excuse
     bool RealmLogonPending = false;                // entering chat waits for the realm's answer
 
     int NLSRevision = 0;

@@ -89,9 +89,6 @@ void OnClanMemberRemoved(Session& session, Message& message) {
                 session.connection.replies.OwnClanTag, ".");
 }
 
-// The roster is the clan plug-in's business.
-void OnClanMemberStatus(Session&, Message&) {}
-
 void OnClanRankChanged(Session& session, Message& message) {
     const int oldRank = message.ReadByte();
     const int newRank = message.ReadByte();

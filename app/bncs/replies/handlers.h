@@ -22,7 +22,6 @@ void OnClanInvitation(Session& session, Message& message);
 void OnClanInfo(Session& session, Message& message);
 void OnClanLeft(Session& session, Message& message);
 void OnClanMemberRemoved(Session& session, Message& message);
-void OnClanMemberStatus(Session& session, Message& message);
 void OnClanRankChanged(Session& session, Message& message);
 void OnClanMemberInfo(Session& session, Message& message);
 

@@ -4,6 +4,8 @@
 #include "app/foundation/fill_in.h"
 #include "app/foundation/text.h"
 
+#include <fmt/core.h>
+
 #include <utility>
 
 namespace qerl::botnet {

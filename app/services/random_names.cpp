@@ -3,6 +3,8 @@
 #include "app/foundation/text.h"
 #include "app/services/chance.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <functional>
 

@@ -6,6 +6,7 @@
 #include "app/state/game_packet_sizes.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qerl::services {
 namespace {

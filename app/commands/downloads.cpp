@@ -20,10 +20,8 @@ Outcome Download(Session& session, std::string_view argument) {
     if (argument.empty() && !Require(session, Needs::BattleNet))
         return Outcome::Done;
 
-    if (rt.bnet.UsingClassicChatApi) {
-        AddChat(rt, kRed, "Downloads are not available on the classic chat API!");
-        return Outcome::Done;
-    }
+    if (rt.bnet.UsingClassicChatApi)
+        return Refuse(session, "Downloads are not available on the classic chat API!");
     AddChat(rt, kGrey, fmt::format("Downloading {} from {}:{}...", name, server.host, server.port));
     services::StartFileDownload(session.services, server.host, server.port, name, 0);
     return Outcome::Done;

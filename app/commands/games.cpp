@@ -1,9 +1,8 @@
 #include "app/bncs/logon/message_builder.h"
 #include "app/commands/command.h"
-#include "app/foundation/chat_output.h"
 #include "app/foundation/text.h"
 #include "app/services/chat_games.h"
-#include "app/services/diablo_character.h"
+#include "app/services/random/diablo_character.h"
 
 namespace qerl::commands {
 namespace {
@@ -20,18 +19,15 @@ Outcome JoinGame(Session& session, std::string_view name) {
 
 Outcome ChangeDiabloCharacter(Session& session, std::string_view) {
     Runtime& rt = session.rt;
-    if (!IsFirstDiablo(rt.lasting.ProductIndex)) {
-        AddChat(rt, kRed, "This command needs Diablo or Diablo Shareware!");
-        return Outcome::Done;
-    }
+    if (!IsFirstDiablo(rt.lasting.ProductIndex))
+        return Refuse(session, "This command needs Diablo or Diablo Shareware!");
     bncs::SendEnterChat(session.bncs, rt.bnet.AccountName, services::MakeRandomDiabloStatstring(session.services));
-    AddChat(rt, kGrey, ReplaceAll(session.bncs.connection.logon.DiabloCharacterText, "are a", "are now a"));
-    return Outcome::Done;
+    return Confirm(session, ReplaceAll(session.bncs.connection.logon.DiabloCharacterText, "are a", "are now a"));
 }
 
 constexpr Command kGameCommands[] = {
-    {"makegame", Needs::BattleNet, "/makegame [title].", MakeGame},
-    {"joingame", Needs::BattleNet, "/joingame <name>.", JoinGame},
+    {"makegame", Needs::BinaryBattleNet, "/makegame [title].", MakeGame},
+    {"joingame", Needs::BinaryBattleNet, "/joingame <name>.", JoinGame},
     {"randomstatstring", Needs::BattleNet, {}, ChangeDiabloCharacter},
 };
 

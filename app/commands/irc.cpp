@@ -104,8 +104,7 @@ Outcome Ping(Session& session, std::string_view argument) {
 Outcome ToggleRaw(Session& session, std::string_view) {
     bool& shown = session.irc.IRCShowRaw;
     shown = !shown;
-    AddChat(session.rt, kGrey, fmt::format("{} showing raw incoming IRC traffic.", shown ? "Now" : "No longer"));
-    return Outcome::Done;
+    return Confirm(session, fmt::format("{} showing raw incoming IRC traffic.", shown ? "Now" : "No longer"));
 }
 
 constexpr Command kIRCCommands[] = {

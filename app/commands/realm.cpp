@@ -1,15 +1,14 @@
-#include "app/services/realm.h"
-
 #include "app/bncs/logon/realm_logon.h"
 #include "app/commands/command.h"
 #include "app/foundation/chat_output.h"
 #include "app/foundation/text.h"
-#include "app/services/game_server.h"
+#include "app/services/game/connection.h"
 #include "app/services/realm/characters.h"
+#include "app/services/realm/connection.h"
 #include "app/services/realm/games.h"
 #include "app/services/realm/listings.h"
 
-#include <utility>
+#include <cstdint>
 
 namespace qerl::commands {
 namespace {
@@ -26,10 +25,8 @@ Outcome LogOn(Session& session, std::string_view name) {
     const std::string_view realm = name.empty() ? rt.settings.RealmName : name;
     if (realm.empty() || realm == "none")
         return Outcome::BadArgument;
-    if (!IsDiabloII(rt.lasting.ProductIndex)) {
-        AddChat(rt, kRed, "This command needs Diablo II or Lord of Destruction!");
-        return Outcome::Done;
-    }
+    if (!IsDiabloII(rt.lasting.ProductIndex))
+        return Refuse(session, "This command needs Diablo II or Lord of Destruction!");
     session.services.realm.RealmReconnect = false;
     services::CloseMCPConnection(session.services);
     bncs::LogonRealm(session.bncs, realm);
@@ -75,9 +72,9 @@ Outcome ListGames(Session& session, std::string_view) {
 }
 
 Outcome ShowLadder(Session& session, std::string_view argument) {
-    const auto ladder = ParseInteger(TakeWord(argument));
-    const auto start = ParseInteger(argument);
-    if (!ladder || !start || !std::in_range<std::uint8_t>(*ladder) || !std::in_range<std::uint16_t>(*start))
+    const auto ladder = TakeNumber(argument, 0, UINT8_MAX);
+    const auto start = TakeNumber(argument, 0, UINT16_MAX);
+    if (!ladder || !start || !argument.empty())
         return Outcome::BadArgument;
     services::RequestRealmLadder(session.services, *ladder, *start);
     return Outcome::Done;

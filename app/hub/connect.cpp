@@ -10,8 +10,8 @@
 #include "app/hub/reconnect.h"
 #include "app/hub/routes.h"
 #include "app/profile/address_lists.h"
-#include "app/services/random_names.h"
-#include "app/services/realm.h"
+#include "app/services/random/names.h"
+#include "app/services/realm/connection.h"
 
 #include <algorithm>
 

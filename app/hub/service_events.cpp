@@ -4,9 +4,10 @@
 #include "app/hub/cutter.h"
 #include "app/hub/reconnect.h"
 #include "app/hub/socket_events.h"
-#include "app/services/game_server.h"
+#include "app/services/game/connection.h"
+#include "app/services/game/dispatcher.h"
 #include "app/services/logon_service.h"
-#include "app/services/realm.h"
+#include "app/services/realm/connection.h"
 
 // The connections that serve the one to Battle.net: logon service, realm and game server.
 namespace qerl::hub {

@@ -84,8 +84,9 @@ void OnNames(Session& session, const Line& line) {
 void OnNamesEnd(Session& session, const Line& line) {
     Connection& connection = session.connection;
     if (connection.IRCReplyRequested && connection.IRCNamesCount > 0)
-        Print(session.rt, kYellow, "Names in {} ({}):{}.", line.Word(4), connection.IRCNamesCount,
-              Join(connection.IRCNamesGroups, ""));
+        PrintWrapped(session.rt, kYellow,
+                     fmt::format("Names in {} ({}):{}.", line.Word(4), connection.IRCNamesCount,
+                                 Join(connection.IRCNamesGroups, "")));
     connection.IRCNamesGroups = {};
     connection.IRCNamesCount = 0;
     connection.IRCReplyRequested = false;

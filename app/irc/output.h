@@ -19,6 +19,9 @@ void Print(Runtime& rt, ChatColor color, fmt::format_string<Arguments...> format
     AddChat(rt, color, Printable(rt, fmt::format(format, std::forward<Arguments>(arguments)...)));
 }
 
+/// Goes on in further lines, cut at blanks, where the text is too long for the pane to show it as one.
+void PrintWrapped(Runtime& rt, ChatColor color, std::string_view text);
+
 /// Seconds since 1970 as "Thu Jan 1 at 12:00 AM", in UTC. Throws `MessageError` for more than 32 bits of them.
 std::string FormatIRCTime(const Runtime& rt, std::int64_t seconds);
 

@@ -1,7 +1,7 @@
 #include "app/services/chat_games.h"
 
 #include "app/bncs/replies/common.h"
-#include "app/services/chance.h"
+#include "app/services/random/chance.h"
 
 namespace qerl::services {
 namespace {

@@ -3,7 +3,7 @@
 #include "app/bncs/session.h"
 #include "app/services/download/file_server.h"
 #include "app/services/game/state.h"
-#include "app/services/word_lists.h"
+#include "app/services/random/word_lists.h"
 
 #include <list>
 #include <optional>

@@ -5,9 +5,9 @@
 #include "app/commands/dispatcher.h"
 #include "app/hub/connect.h"
 #include "app/hub/udp.h"
-#include "app/services/diablo_character.h"
 #include "app/services/download/downloads.h"
 #include "app/services/logon_service.h"
+#include "app/services/random/diablo_character.h"
 #include "app/startup/application.h"
 
 namespace qerl {

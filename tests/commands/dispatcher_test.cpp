@@ -37,8 +37,10 @@ TEST_F(Dispatcher, WithoutItsConnectionEveryCommandSaysSoAndSendsNothing) {
 
 TEST_F(Dispatcher, TheChatGatewayIsSentNoBinaryRequest) {
     rt.lasting.ProductIndex = kCHAT;
-    Type("/profile Bob");
-    EXPECT_EQ(Printed(), Lines{"The chat gateway cannot do that!"});
+    for (const char* line : {"/profile Bob", "/makegame", "/joingame Mine"}) {
+        Type(line);
+        EXPECT_EQ(Printed(), Lines{"The chat gateway cannot do that!"}) << line;
+    }
     EXPECT_EQ(server.TakeReceived(), "");
 }
 

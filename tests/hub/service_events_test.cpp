@@ -1,5 +1,5 @@
 #include "app/hub/connect.h"
-#include "app/services/game_server.h"
+#include "app/services/game/connection.h"
 #include "tests/support/hub_world.h"
 
 #include <gmock/gmock.h>

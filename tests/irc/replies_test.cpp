@@ -1,4 +1,5 @@
 #include "app/foundation/core_lists.h"
+#include "app/foundation/text.h"
 #include "tests/irc/irc_world.h"
 
 #include <fmt/core.h>
@@ -67,6 +68,17 @@ TEST_F(IrcReplies, NamesFillTheListAndArePrintedByRankOnRequest) {
     EXPECT_EQ(GetIRCUser(core, "bob", "#Lab"), (IRCUser{"Bob", "@+", "h1"}));
     Receive(":srv 353 Me = #lab :Me");
     EXPECT_EQ(PrintedFor(":srv 366 Me #lab :End"), Lines{});
+}
+
+TEST_F(IrcReplies, NamesOfALargeChannelAreAllPrinted) {
+    Enter();
+    session.connection.IRCReplyRequested = true;
+    std::string names;
+    for (int i = 0; i < 500; ++i) {
+        Receive(fmt::format(":srv 353 Me = #Lab :user{}", i));
+        names += fmt::format(" user{}", i);
+    }
+    EXPECT_EQ(Join(PrintedFor(":srv 366 Me #Lab :End"), " "), "Names in #Lab (500):" + names + ".");
 }
 
 TEST_F(IrcReplies, AThousandNamesRefreshTheListOnce) {

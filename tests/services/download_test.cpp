@@ -80,6 +80,14 @@ TEST_F(Download, IsSavedAsTheServerSpellsIt) {
     EXPECT_EQ(profile.ServerFileList, Lines{"TOS.txt"});
 }
 
+TEST_F(Download, OtherSpellingsDoNotPileUp) {
+    for (const char* spelling : {"Icons.bni", "iCons.bni", "icOns.bni"})
+        Start().Send(Header(spelling, 3) + std::string(spelling, 3));
+    EXPECT_EQ(Saved("Icons.bni"), "Ico");
+    EXPECT_EQ(Saved("icons.bni"), "icO");
+    EXPECT_FALSE(Saved("iCons.bni") || Saved("icOns.bni"));
+}
+
 TEST_F(Download, NeverTouchesTheProgramOrItsData) {
     for (const char* name : {"", "../a.bni", "a\\b.bni", ".hidden", "QerlBot", "QerlBotCore.so", "Hoxl.so", "libx.so.6",
                              "evil.HXP", "evil.hxpx", "qt.conf", "Files.txt", "socks.txt", "Logs", "icons.bni_info.cfi",

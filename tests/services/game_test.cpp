@@ -1,4 +1,5 @@
-#include "app/services/game_server.h"
+#include "app/services/game/connection.h"
+#include "app/services/game/dispatcher.h"
 #include "tests/support/services_world.h"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,6 @@
 #include "app/foundation/text.h"
-#include "app/services/diablo_character.h"
-#include "app/services/random_names.h"
+#include "app/services/random/diablo_character.h"
+#include "app/services/random/names.h"
 #include "tests/support/scripted_random.h"
 #include "tests/support/services_world.h"
 
@@ -25,6 +25,9 @@ struct RandomNames : testing::Test, ServicesWorld {
 
 TEST_F(RandomNames, FallBackWhenThereIsNothingToUse) {
     EXPECT_THAT(Draw(), testing::ElementsAre("Fallback"));
+    EXPECT_EQ(Printed(), Lines{});
+    LoadGameTextTable(rt, services.words, services::GameTextKind::Monsters);
+    EXPECT_EQ(Printed(), Lines{"Failed to load resource monstats.txt!"});
     files.Replace(folder.path + "monstats.txt", Monster("unused1", "a") + Monster("a", "Idle") + Monster("Ghoul", ""));
     EXPECT_THAT(Draw(), testing::ElementsAre("Fallback"));
 }

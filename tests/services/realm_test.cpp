@@ -1,5 +1,5 @@
 #include "app/foundation/text.h"
-#include "app/services/realm.h"
+#include "app/services/realm/connection.h"
 #include "app/services/realm/games.h"
 #include "tests/support/services_world.h"
 

@@ -7,6 +7,9 @@
 #include "app/profile/record_lists.h"
 #include "app/services/session.h"
 
+#include <algorithm>
+#include <filesystem>
+
 namespace qerl::services {
 namespace {
 
@@ -18,6 +21,14 @@ constexpr int kLongestSilence = 30'000;
 
 bool IsIconFile(std::string_view name) {
     return name == "icons.bni" || name == "icons_STAR.bni";
+}
+
+bool HasOtherSpelling(const std::string& folder, std::string_view name) {
+    std::error_code unreadable;
+    return std::ranges::any_of(std::filesystem::directory_iterator(folder, unreadable), [name](const auto& file) {
+        const std::string other = file.path().filename().string();
+        return other != name && EqualsIgnoreCase(other, name);
+    });
 }
 
 } // namespace
@@ -72,14 +83,16 @@ bool clsFileServer::TakeHeader() {
         return false;
     }
     fileSize_ = size;
-    request_.FileName = header.substr(nameOffset, request_.FileName.size());
-    profile::AddServerFile(session_.bncs.profile, request_.FileName);
+    serverSpelling_ = header.substr(nameOffset, request_.FileName.size());
+    profile::AddServerFile(session_.bncs.profile, serverSpelling_);
     return true;
 }
 
 void clsFileServer::Save() {
     Runtime& rt = session_.rt;
-    const std::string& name = request_.FileName;
+    // Where letter case tells files apart, a server could fill the disk with the thousands of spellings of one name.
+    const std::string& name =
+        HasOtherSpelling(rt.program.ProgramFolder, serverSpelling_) ? request_.FileName : serverSpelling_;
     if (!rt.files.Replace(rt.program.ProgramFolder + name, contents_)) {
         Fail();
         return;

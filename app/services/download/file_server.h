@@ -11,7 +11,7 @@ enum class TransferState { Connecting, Downloading, Ended };
 struct FileServerRequest {
     std::string Host;
     int Port = 0;
-    std::string FileName;       // as the server spells it, once its header is there
+    std::string FileName;
     std::uint64_t FileTime = 0; // of the server's copy; 0 when it is not known
 };
 
@@ -42,6 +42,7 @@ private:
     FileServerRequest request_;
     TransferState state_ = TransferState::Connecting;
     std::size_t fileSize_ = 0;
+    std::string serverSpelling_; // of the name, which may differ in letter case
     std::string contents_;
     clsSocket wsFileServer;
     std::unique_ptr<Timer> timer_;

@@ -1,7 +1,7 @@
 #include "app/services/game/anti_idle.h"
 
-#include "app/services/chance.h"
-#include "app/services/game_server.h"
+#include "app/services/game/connection.h"
+#include "app/services/random/chance.h"
 
 #include <cmath>
 

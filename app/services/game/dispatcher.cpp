@@ -1,10 +1,12 @@
+#include "app/services/game/dispatcher.h"
+
 #include "app/foundation/chat_output.h"
 #include "app/foundation/dispatch.h"
 #include "app/services/game/anti_idle.h"
 #include "app/services/game/chat.h"
+#include "app/services/game/connection.h"
 #include "app/services/game/players.h"
 #include "app/services/game/stream.h"
-#include "app/services/game_server.h"
 
 namespace qerl::services {
 namespace {

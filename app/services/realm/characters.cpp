@@ -4,7 +4,7 @@
 #include "app/bncs/replies/common.h"
 #include "app/foundation/date_format.h"
 #include "app/foundation/text.h"
-#include "app/services/realm.h"
+#include "app/services/realm/connection.h"
 
 #include <algorithm>
 

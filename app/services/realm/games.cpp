@@ -4,7 +4,7 @@
 #include "app/foundation/choice.h"
 #include "app/foundation/name_colors.h"
 #include "app/foundation/text.h"
-#include "app/services/game_server.h"
+#include "app/services/game/connection.h"
 #include "app/services/realm/ids.h"
 
 namespace qerl::services {

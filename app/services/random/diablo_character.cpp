@@ -1,7 +1,7 @@
-#include "app/services/diablo_character.h"
+#include "app/services/random/diablo_character.h"
 
 #include "app/foundation/text.h"
-#include "app/services/chance.h"
+#include "app/services/random/chance.h"
 
 #include <fmt/core.h>
 
@@ -77,7 +77,7 @@ std::string MakeRandomDiabloStatstring(Session& session) {
     logon.DiabloCharacterText = fmt::format(
         "You are a level {} {} with {}, {} strength, {} magic, {} dexterity, {} vitality, and {} gold from {}.", level,
         kind.name, CountOf(dots, "dot"), strength, magic, dexterity, vitality, gold, logon.RandomCountryName);
-    // The last field would mark a spawned copy of the game.
+    // The last field marks a spawned copy of the game, which the program never logs on as.
     return fmt::format("{} {} {} {} {} {} {} {} {} 0", Reversed(GetProductName(rt.lasting.ProductIndex, false)), level,
                        classNumber, dots, strength, magic, dexterity, vitality, gold);
 }

@@ -1,4 +1,4 @@
-#include "app/services/word_lists.h"
+#include "app/services/random/word_lists.h"
 
 #include "app/foundation/chat_output.h"
 #include "app/foundation/files.h"
@@ -20,10 +20,14 @@ constexpr TableLayout kTables[] = {{"monstats.txt", 5, 9, 10}, {"objects.txt", 0
 constexpr std::string_view kNamesFile = "randomnames.txt";
 constexpr std::string_view kTitlesFile = "gametitles.txt";
 
-/// A missing file is no fault. A line that `parse` makes nothing of ends the load, and what came before it stays.
+std::string PathOf(const Runtime& rt, std::string_view file) {
+    return rt.program.ProgramFolder + std::string(file);
+}
+
+/// A line that `parse` makes nothing of ends the load, and what came before it stays.
 template <class Entry, class Parse>
 const std::vector<Entry>& Load(Runtime& rt, WordList<Entry>& list, std::string_view file, Parse parse) {
-    const std::string path = rt.program.ProgramFolder + std::string(file);
+    const std::string path = PathOf(rt, file);
     if (list.loaded || !FileExists(path))
         return list.entries;
 
@@ -49,9 +53,16 @@ std::string WholeLine(std::string_view line) {
 
 } // namespace
 
+bool HasGameTextTable(const Runtime& rt, const WordLists& lists, GameTextKind kind) {
+    const auto index = static_cast<std::size_t>(kind);
+    return lists.GameTextTables[index].loaded || FileExists(PathOf(rt, kTables[index].file));
+}
+
 const std::vector<GameTextRecord>& LoadGameTextTable(Runtime& rt, WordLists& lists, GameTextKind kind) {
     const auto index = static_cast<std::size_t>(kind);
     const TableLayout& layout = kTables[index];
+    if (!HasGameTextTable(rt, lists, kind))
+        AddChat(rt, kRed, fmt::format("Failed to load resource {}!", layout.file));
     const auto parse = [&layout](std::string_view line) -> std::optional<GameTextRecord> {
         const auto columns = Split(line, "\t");
         if (columns.size() < layout.leastColumns)

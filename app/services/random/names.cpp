@@ -1,7 +1,7 @@
-#include "app/services/random_names.h"
+#include "app/services/random/names.h"
 
 #include "app/foundation/text.h"
-#include "app/services/chance.h"
+#include "app/services/random/chance.h"
 
 #include <fmt/core.h>
 
@@ -105,7 +105,9 @@ std::string MangleName(RandomSource& random, std::string text) {
 
 std::string MakeRandomName(Session& session, std::string_view fallback) {
     RandomSource& random = session.rt.random;
-    std::vector<GameTextRecord> monsters = LoadGameTextTable(session.rt, session.words, GameTextKind::Monsters);
+    std::vector<GameTextRecord> monsters;
+    if (HasGameTextTable(session.rt, session.words, GameTextKind::Monsters))
+        monsters = LoadGameTextTable(session.rt, session.words, GameTextKind::Monsters);
     const std::vector<std::string>& names = LoadRandomNames(session.rt, session.words);
     if (!names.empty() && (monsters.empty() || !OneIn(random, 3)))
         return Pick(random, names);

@@ -1,4 +1,4 @@
-#include "app/services/game_server.h"
+#include "app/services/game/connection.h"
 
 #include "app/foundation/chat_output.h"
 #include "app/foundation/core_helpers.h"

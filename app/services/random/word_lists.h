@@ -25,6 +25,9 @@ struct WordLists {
     WordList<std::string> GameTitles;
 };
 
+/// Whether the table is loaded already, or its file is there.
+bool HasGameTextTable(const Runtime& rt, const WordLists& lists, GameTextKind kind);
+/// Reports a missing file, which the two lists below do not.
 const std::vector<GameTextRecord>& LoadGameTextTable(Runtime& rt, WordLists& lists, GameTextKind kind);
 const std::vector<std::string>& LoadRandomNames(Runtime& rt, WordLists& lists);
 const std::vector<std::string>& LoadGameTitles(Runtime& rt, WordLists& lists);

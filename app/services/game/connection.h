@@ -17,8 +17,6 @@ enum GameRequestId : std::uint8_t {
 
 /// Connects, never through a proxy, to the game that the realm has admitted the character to.
 void ConnectToGame(Session& session, std::string_view address, std::uint16_t token, std::uint32_t hash);
-/// Takes the game server's stream, cut anywhere.
-void ReceiveD2GSData(Session& session, std::string_view bytes);
 /// Sends a message that needs nothing but the session's state. Does nothing for any other id.
 void SendD2GSMessage(Session& session, std::uint8_t id);
 /// A text that begins with "!" appears over the character's head.

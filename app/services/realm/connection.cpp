@@ -1,4 +1,4 @@
-#include "app/services/realm.h"
+#include "app/services/realm/connection.h"
 
 #include "app/bncs/logon/realm_logon.h"
 #include "app/bncs/replies/common.h"

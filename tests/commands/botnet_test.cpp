@@ -86,6 +86,12 @@ TEST_F(BotNetCommands, TheWhisperLockTakesTypedChatAndCanBeLiftedOffline) {
     EXPECT_EQ(Said(), Lines{"open"});
 }
 
+TEST_F(BotNetCommands, TheChatLocksTakeTypedChat) {
+    for (const char* line : {"/setchatlock bnd", "ours", "/setchatlock bnc", "all"})
+        Type(line);
+    EXPECT_EQ(SentToBotNet(), (Messages{Chat(1, 0, 0, "ours"), Chat(0, 0, 0, "all")}));
+}
+
 TEST_F(BotNetCommands, WebChatIsSwitchedAtTheService) {
     rt.settings.WebChannelPassword = "pw";
     AddUser(9, "Discord");

@@ -50,6 +50,13 @@ TEST_F(IrcCommands, SendAndPrint) {
     EXPECT_FALSE(irc.connection.IRCReplyRequested);
 }
 
+TEST_F(IrcCommands, TheChatLockTakesTypedChatAndAReplyGoesToTheLastSender) {
+    irc::ParseIRCMessage(irc, ":Ann!u@h PRIVMSG Me :psst");
+    for (const char* line : {"/setchatlock irc #Old", "hello", "/ircreply yes"})
+        Type(line);
+    EXPECT_EQ(ircServer.TakeReceived(), "PRIVMSG #Old :hello\r\nPRIVMSG Ann :yes\r\n");
+}
+
 TEST_F(IrcCommands, NamesAndTopicAskAboutTheCurrentChannel) {
     for (const std::string request : {"NAMES", "TOPIC"}) {
         Type("/irc " + request);

@@ -16,6 +16,11 @@ using testing::StartsWith;
 
 struct Program : testing::Test, CommandsWorld {};
 
+TEST_F(Program, VersionNamesTheProgramAndItsAuthor) {
+    Type("/version");
+    EXPECT_THAT(Printed(), ElementsAre(HasSubstr("QerlBot"), "Written by Qerl."));
+}
+
 TEST_F(Program, TheServersUptimeIsShownOnlyWhenBelieved) {
     rt.program.StartTicks = clock.Now() - 120'000;
     Type("/uptime");

@@ -61,6 +61,14 @@ TEST_F(ServiceCommands, AnotherRealmTakesThePlaceOfTheFirst) {
     EXPECT_EQ(Printed(), Lines{"You are not connected to a realm!"});
 }
 
+TEST_F(ServiceCommands, ClosingTheGameKeepsTheRealm) {
+    ReachRealm();
+    Connect(services.gameSocket);
+    Type("/d2gsclose");
+    EXPECT_FALSE(services.gameSocket.IsConnected());
+    EXPECT_TRUE(services.realm.RealmReady);
+}
+
 TEST_F(ServiceCommands, ChatServerGames) {
     rt.bnet.OwnStatstring = "RATS";
     const auto creation = [](std::string_view title) {

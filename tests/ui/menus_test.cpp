@@ -1,3 +1,4 @@
+#include "app/commands/dispatcher.h"
 #include "tests/ui/main_window_world.h"
 
 #include <QContextMenuEvent>
@@ -76,6 +77,32 @@ TEST_F(Menus, EachPopupItemHasItsCommand) {
                              "Invite to &clan runs claninvite A{0}",
                              "&Whois runs botnetinfo %7",
                              "Set &bnw lock runs setbnwlock %7"}));
+}
+
+TEST_F(Menus, EveryCommandOfAPopupIsKnownAndTakesItsArguments) {
+    Peer& server = Connect(app.sockets.wsBNCS);
+    rt.lasting.ProductIndex = kW3XP;
+    rt.bnet.OwnUserFlags = kUserSpeaker; // exempt from the flood rule
+    rt.botnet.BotNetLoggedOn = true;
+    Open();
+
+    Lines unknown;
+    const PopupHandler run = [&](const PopupChoice& choice) {
+        if (choice.route != PopupChoice::Route::Command)
+            return;
+        window.rtbChat->Flush();
+        const auto before = window.rtbChat->toPlainText().size();
+        if (!commands::ProcessCommand(app.commands, choice.line))
+            return unknown.push_back(choice.line);
+        window.rtbChat->Flush();
+        const QString printed = window.rtbChat->toPlainText().mid(before);
+        EXPECT_FALSE(printed.contains("Usage: ") || printed.contains("not connected")) << choice.line;
+        EXPECT_NE(server.TakeReceived().empty(), printed.isEmpty()) << choice.line; // it asks or it answers
+    };
+    ChooseAll(*MakeChannelPopup(rt, {.name = "Ann", .statstring = "3RAW"}, run, &window));
+    ChooseAll(*MakeChannelPopup(rt, {.name = "Bob", .flags = kUserSquelched}, run, &window));
+    ChooseAll(*MakeBotNetPopup({.userId = 7}, run, &window));
+    EXPECT_EQ(unknown, Lines{"claninvite Ann"}); // which is Tovrel's
 }
 
 TEST_F(Menus, ThePopupSuitsTheUserAndTheOwnProduct) {

@@ -44,7 +44,8 @@ std::optional<std::string_view> PasswordToSend(Runtime& rt, std::string_view pas
 std::optional<std::string> HashOf(Runtime& rt, std::string_view password) {
     if (!password.starts_with(kPreHashedMark))
         return HashPassword(rt.core, password);
-    if (std::string hash = HexToString(password.substr(kPreHashedMark.size())); hash.size() == core::kDigestSize)
+    std::optional<std::string> hash = HexToString(password.substr(kPreHashedMark.size()));
+    if (hash->size() == core::kDigestSize)
         return hash;
     AddChat(rt, kRed, "Bad pre-hashed password given!  Use /randsha1 to generate a valid password.");
     return std::nullopt;

@@ -11,11 +11,17 @@
 #include <QTextBlock>
 
 #include <algorithm>
+#include <utility>
 
 namespace qerl::ui {
 namespace {
 
 constexpr int kFlushInterval = 16;
+/// Showing a line costs far more than receiving it. So once this many are queued, the flush waits for a lull: most of
+/// them are about to be pushed out by newer ones.
+constexpr std::size_t kFloodLines = 500;
+constexpr int kLull = 2;
+constexpr int kLongestWait = 200;
 constexpr int kTransientProperty = QTextFormat::UserProperty;
 /// A document never forgets a format, and with colourful names every stranger brings a new one.
 constexpr std::size_t kMostFormats = 20'000;
@@ -31,11 +37,10 @@ TextStyle StyleOf(const QTextCharFormat& format) {
 TextView::TextView(const CoreLibrary& core, QWidget* parent) : QPlainTextEdit(parent), core_(core) {
     setReadOnly(true);
     setUndoRedoEnabled(false);
-    setMaximumBlockCount(kMaxLines);
     setMouseTracking(true);
     SetColors(*this, kWhite, kPaneBackground);
     flushTimer_.setSingleShot(true);
-    flushTimer_.callOnTimeout(this, &TextView::Flush);
+    flushTimer_.callOnTimeout(this, &TextView::FlushUnlessFlooded);
 }
 
 void TextView::Append(TextStyle style, std::string_view text) {
@@ -47,8 +52,11 @@ void TextView::Append(TextStyle style, std::string_view text) {
         queued_.back().Append(style, line.substr(0, line.size() - line.ends_with('\r')));
         text = Mid(text, line.size() + 1);
     }
-    if (!flushTimer_.isActive())
+    appended_ = true;
+    if (!flushTimer_.isActive()) {
         flushTimer_.start(kFlushInterval);
+        flushDeadline_.setRemainingTime(kLongestWait);
+    }
 }
 
 void TextView::StartLine() {
@@ -65,6 +73,13 @@ void TextView::StartLine() {
 
 void TextView::OpenAddress(std::string_view address) {
     QDesktopServices::openUrl(QUrl(ToQString(address)));
+}
+
+void TextView::FlushUnlessFlooded() {
+    if (std::exchange(appended_, false) && queued_.size() >= kFloodLines && !flushDeadline_.hasExpired())
+        flushTimer_.start(kLull);
+    else
+        Flush();
 }
 
 void TextView::Flush() {
@@ -111,6 +126,17 @@ void TextView::InsertQueued() {
     }
     cursor.endEditBlock();
     queued_.assign(1, {});
+    RemoveOldestLines();
+}
+
+// `setMaximumBlockCount` would do this too, but it lays out each line that it removes.
+void TextView::RemoveOldestLines() {
+    const int excess = blockCount() - kMaxLines;
+    if (excess <= 0)
+        return;
+    QTextCursor cursor(document());
+    cursor.setPosition(document()->findBlockByNumber(excess).position(), QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
 }
 
 void TextView::InsertRun(QTextCursor& cursor, TextStyle style, std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include "app/ui/styled_line.h"
 
+#include <QDeadlineTimer>
 #include <QPlainTextEdit>
 #include <QTimer>
 
@@ -38,7 +39,9 @@ private:
     bool IsAtEnd() const;
     void ScrollToEnd();
     void StartLine();
+    void FlushUnlessFlooded();
     void InsertQueued();
+    void RemoveOldestLines();
     void InsertRun(QTextCursor& cursor, TextStyle style, std::string_view text);
     const QTextCharFormat& FormatOf(TextStyle style, bool link);
     StyledLines ShownLines() const;
@@ -47,7 +50,9 @@ private:
     const CoreLibrary& core_;
     std::deque<StyledLine> queued_{1}; // the first continues the document's last line
     bool lineEnded_ = false;           // the break waits for more text, so that no empty line trails
+    bool appended_ = false;            // since the timer last fired
     QTimer flushTimer_;
+    QDeadlineTimer flushDeadline_;
     std::unordered_map<std::uint32_t, QTextCharFormat> formats_;
 };
 

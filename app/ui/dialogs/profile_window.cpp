@@ -37,7 +37,6 @@ frmProfile::frmProfile(Session& session, QWidget& mainWindow, bncs::UserProfile 
 void frmProfile::LoadField(std::size_t index, bool editable) {
     TextView* field = rtbField[index] = MakePane(QString("rtbField%1").arg(index));
     if (editable) { // unstyled, so that what is typed has no link's underline to take on
-        field->setMaximumBlockCount(0);
         field->setPlainText(ToQString(CleanLines(rt_.core, profile_.fields[index])));
         field->setReadOnly(false);
         field->setUndoRedoEnabled(true);

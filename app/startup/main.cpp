@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QTimer>
 
 #include <fmt/core.h>
 
@@ -23,6 +24,13 @@ int Fail(std::string_view reason, std::string_view text) {
     return EXIT_FAILURE;
 }
 
+/// The first paint is slow, and would keep a nearby server that has already answered waiting for our first message.
+void PutOffFirstPaint(QWidget& window) {
+    constexpr int kDelay = 5;
+    window.setUpdatesEnabled(false);
+    QTimer::singleShot(kDelay, &window, [&window] { window.setUpdatesEnabled(true); });
+}
+
 int Run(const std::vector<std::string>& arguments) {
     QDir::setCurrent(QApplication::applicationDirPath());
     QtPlatform platform;
@@ -33,6 +41,7 @@ int Run(const std::vector<std::string>& arguments) {
 
     Application application(platform.Services(), *core, program);
     application.Start();
+    PutOffFirstPaint(application.window);
     const int status = QApplication::exec();
     application.ShutDown();
     return status;

@@ -36,6 +36,13 @@ TEST_F(Pane, AFloodIsShownInOneEditOfTheNewestLines) {
     EXPECT_EQ(view.document()->lastBlock().text(), "50000");
 }
 
+TEST_F(Pane, AFloodWithoutALullIsStillShown) {
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        AddNumbers(1, 1000);
+        return !view.document()->isEmpty();
+    }));
+}
+
 TEST_F(Pane, TheViewFollowsOnlyWhileItIsAtTheBottom) {
     view.show();
     AddNumbers(1, 3700);

@@ -15,7 +15,6 @@ namespace {
 
 enum ChatKind : std::uint32_t { kTalk, kEmote };
 
-constexpr std::string_view kRelayBotName = "Discord";
 constexpr std::size_t kRelayedNameReach = 35;
 constexpr std::size_t kTagLength = 5; // "#1234"
 
@@ -83,8 +82,7 @@ Line LineFrom(const Session& session, std::uint32_t sender, Distribution distrib
               emote,
               {GetBotNetNameColor(session, sender), GetBotNetUserName(session.rt, sender)},
               {ChooseBotNetNameColor(session, sender, FrameColorOf(distribution)), text}};
-    if (distribution == Distribution::Database &&
-        (IsWebChannelService(session, sender) || line.name.text == kRelayBotName))
+    if (distribution == Distribution::Database && IsRelayBot(session, sender, line.name.text))
         CreditWebUser(session.rt, line);
     return line;
 }

@@ -1,5 +1,6 @@
 #include "app/botnet/names.h"
 
+#include "app/botnet/whisper_lock.h"
 #include "app/foundation/chat_output.h"
 #include "app/foundation/core_helpers.h"
 #include "app/foundation/name_colors.h"
@@ -18,7 +19,7 @@ std::uint32_t IdOfHandle(const Session& session, std::string_view handle) {
     if (EqualsIgnoreCase(handle, "%rw"))
         return session.connection.LastBotNetWhisperTarget;
     if (EqualsIgnoreCase(handle, "%wl"))
-        return session.rt.locks.BotNetWhisperLock;
+        return WhisperLockId(session);
     const std::int64_t id = NumericValue(RightOf(handle, "%"));
     return std::in_range<std::uint32_t>(id) ? static_cast<std::uint32_t>(id) : 0;
 }
@@ -42,12 +43,16 @@ std::string NameToHash(const Runtime& rt, std::uint32_t id) {
 
 } // namespace
 
+bool IsAccount(std::string_view account) {
+    return !account.empty() && account != kNoAccount;
+}
+
 std::string FormatBotNetUserName(std::uint32_t id, std::string_view botName, std::string_view account) {
     if (id == 0)
         return "No name";
     if (botName.empty())
         return fmt::format("%{}", id);
-    return account.empty() || account == kNoAccount ? fmt::format("*{}%{}", botName, id) : std::string(account);
+    return IsAccount(account) ? std::string(account) : fmt::format("*{}%{}", botName, id);
 }
 
 std::string GetBotNetUserName(const Runtime& rt, std::uint32_t id) {

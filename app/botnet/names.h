@@ -5,6 +5,9 @@
 // The texts of a stored user are clean: they can be printed as they are.
 namespace qerl::botnet {
 
+/// False for both ways in which a server says that a user has none.
+bool IsAccount(std::string_view account);
+
 /// The account, or "*name%id" for a user who has none.
 std::string FormatBotNetUserName(std::uint32_t id, std::string_view botName, std::string_view account);
 std::string GetBotNetUserName(const Runtime& rt, std::uint32_t id);

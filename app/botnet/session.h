@@ -45,6 +45,7 @@ struct Connection {
     std::deque<std::string> BotNetAccountRequests; // answers name no account, and come in order
     std::uint32_t LastBotNetSender = 0;
     std::uint32_t LastBotNetWhisperTarget = 0;
+    bool whisperLockSeen = false; // the id in `Runtime::locks` is one of this connection
     WebChannelLink web;
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/botnet/accounts.h"
 #include "app/botnet/connection.h"
+#include "app/botnet/database.h"
 #include "app/foundation/chat_output.h"
 
 namespace qerl::botnet {
@@ -15,10 +16,12 @@ void MoveToDatabase(Session& session, const SetupFields& fields) {
     SendBotNetStatsUpdate(session, StatsUpdate::Stats);
     // An older server does not say where the new database begins, so we ask once it has accepted the move,
     // and drop the old entries then.
-    if (session.BotNetProtocolVersion < kVersionRights)
+    if (session.BotNetProtocolVersion < kVersionRights) {
         session.connection.BotNetDatabaseRequested = false;
-    else
-        SendBotNetStatsUpdate(session, StatsUpdate::DatabaseRequest);
+        return;
+    }
+    BeginDatabaseTransfer(session); // the old rights must go even if no complete transfer follows
+    SendBotNetStatsUpdate(session, StatsUpdate::DatabaseRequest);
 }
 
 void ChangeDatabasePassword(Session& session, PasswordKind kind, std::string_view password) {

@@ -4,6 +4,7 @@
 #include "app/botnet/names.h"
 #include "app/botnet/user_notices.h"
 #include "app/botnet/web_channel.h"
+#include "app/botnet/whisper_lock.h"
 #include "app/foundation/chat_output.h"
 #include "app/foundation/core_helpers.h"
 #include "app/foundation/text.h"
@@ -94,8 +95,7 @@ void TakeUser(Session& session, BotNetUser user) {
     if (isService)
         session.connection.web.WebChannelServiceId = user.id;
     OpenWebChannelIfDue(session);
-    if (user.id == rt.locks.BotNetWhisperLock)
-        SetBotNetWhisperLock(rt, user);
+    FollowWhisperLock(session, user);
 }
 
 } // namespace
@@ -110,17 +110,6 @@ void ClearUsers(Runtime& rt) {
     ClearBotNetUsers(rt.core);
     rt.lists.botnet.clear();
     RefreshList(rt);
-}
-
-void SetBotNetWhisperLock(Runtime& rt, const BotNetUser& user) {
-    rt.locks.BotNetWhisperLock = user.id;
-    rt.locks.BotNetWhisperLockName = user.name;
-    rt.locks.BotNetWhisperLockAccount = user.account;
-}
-
-void ClearBotNetWhisperLock(Runtime& rt) {
-    SetBotNetWhisperLock(rt, {});
-    AddChat(rt, kGrey, "BotNet whisper lock disabled.");
 }
 
 void HandleUserInfo(Session& session, Message& message) {
@@ -146,8 +135,8 @@ void HandleUserLogoff(Session& session, Message& message) {
     RefreshList(rt);
     if (IsWebChannelService(session, id))
         NoteServiceGone(session);
-    if (id == rt.locks.BotNetWhisperLock)
-        ClearBotNetWhisperLock(rt);
+    if (id == WhisperLockId(session))
+        ClearBotNetWhisperLock(session);
 }
 
 } // namespace qerl::botnet

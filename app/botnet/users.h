@@ -12,9 +12,6 @@ inline constexpr std::string_view kNotLoggedOn = "<Not logged on>";
 ListChange StoreOwnEntry(Session& session);
 void ClearUsers(Runtime& rt);
 
-void SetBotNetWhisperLock(Runtime& rt, const BotNetUser& user);
-void ClearBotNetWhisperLock(Runtime& rt);
-
 void HandleUserInfo(Session& session, Message& message);
 void HandleUserLogoff(Session& session, Message& message);
 

@@ -12,6 +12,7 @@
 namespace qerl::botnet {
 namespace {
 
+constexpr std::string_view kRelayBotName = "Discord";
 constexpr std::string_view kChatOn = "chaton";
 constexpr std::string_view kChatOff = "chatoff";
 constexpr std::string_view kBlankInName = "\x1A";
@@ -46,6 +47,10 @@ void ConfirmStreaming(Session& session, std::string_view target, std::string_vie
 
 bool IsWebChannelService(const Session& session, std::uint32_t id) {
     return id != 0 && id == session.connection.web.WebChannelServiceId;
+}
+
+bool IsRelayBot(const Session& session, std::uint32_t id, std::string_view displayName) {
+    return IsWebChannelService(session, id) || displayName == kRelayBotName;
 }
 
 bool IsWebChannelLinked(const Session& session) {

@@ -6,6 +6,8 @@
 namespace qerl::botnet {
 
 bool IsWebChannelService(const Session& session, std::uint32_t id);
+/// The service, or whoever is on the account that relays by custom. Only decides how the bot is shown.
+bool IsRelayBot(const Session& session, std::uint32_t id, std::string_view displayName);
 /// Until this holds, nothing is sent to the service.
 bool IsWebChannelLinked(const Session& session);
 

@@ -1,8 +1,8 @@
 #include "app/botnet/bot_commands.h"
 #include "app/botnet/descriptions.h"
 #include "app/botnet/names.h"
-#include "app/botnet/users.h"
 #include "app/botnet/web_channel.h"
+#include "app/botnet/whisper_lock.h"
 #include "app/commands/command.h"
 #include "app/foundation/chat_output.h"
 #include "app/foundation/text.h"
@@ -73,11 +73,11 @@ Outcome CountUsers(Session& session, std::string_view) {
 Outcome SetWhisperLock(Session& session, std::string_view handle) {
     Runtime& rt = session.rt;
     if (handle.empty()) {
-        botnet::ClearBotNetWhisperLock(rt);
+        botnet::ClearBotNetWhisperLock(session.botnet);
     } else if (!Require(session, Needs::BotNet)) {
         return Outcome::Done;
     } else if (const auto user = botnet::FindBotNetUser(session.botnet, handle)) {
-        botnet::SetBotNetWhisperLock(rt, *user);
+        botnet::SetBotNetWhisperLock(session.botnet, *user);
         AddChat(rt, kGrey, "BotNet whisper lock target set to: " + botnet::GetBotNetUserName(rt, user->id));
     }
     session.ports.UpdateInputHint();

@@ -5,6 +5,7 @@
 #include "app/bncs/chat/send_chat.h"
 #include "app/bncs/events/names.h"
 #include "app/botnet/chat.h"
+#include "app/botnet/whisper_lock.h"
 #include "app/commands/dispatcher.h"
 #include "app/foundation/core_helpers.h"
 #include "app/foundation/user_names.h"
@@ -37,12 +38,10 @@ void SayInChannel(Session& session, std::string_view prefix, std::string_view te
 }
 
 void WhisperOnBotNet(Session& session, std::string_view text) {
-    const ChatLocks& locks = session.rt.locks;
-    const botnet::ChatRecipient recipient{locks.BotNetWhisperLock, locks.BotNetWhisperLockName,
-                                          locks.BotNetWhisperLockAccount};
-    while (!text.empty())
+    const auto recipient = botnet::FindWhisperLockTarget(session.botnet);
+    while (recipient && !text.empty())
         botnet::SendBotNetChat(session.botnet, botnet::Distribution::Whisper, false, TakePiece(text, kPieceLength),
-                               recipient);
+                               *recipient);
 }
 
 void SayByCommand(Session& session, const std::string& command, std::string_view text) {

@@ -133,6 +133,14 @@ TEST_F(Logon, MovingOnAnOlderServerDropsTheOldEntries) {
     EXPECT_EQ(rt.lasting.BotNetOwnDatabase, "other");
 }
 
+TEST_F(Logon, MovingOnANewerServerDropsThemWithoutWaitingForItsMark) {
+    Join(4);
+    Receive(kBncDatabase, Dword(2) + Dword(0) + Dword(0) + Text("bob") + Text("Z") + Text(""));
+    ASSERT_NE(GetDatabaseFlags(core, "bob"), 0U);
+    PerformSetupAction(session, SetupAction::MoveToDatabase, {"other", "pw"});
+    EXPECT_EQ(GetDatabaseFlags(core, "bob"), 0U);
+}
+
 TEST_F(Logon, ClosingForgetsTheUsersAndKeepsTheDatabase) {
     Join(3);
     Receive(kBncDatabase, Dword(2) + Text("bob") + Text("Z"));

@@ -1,6 +1,7 @@
 #include "app/botnet/descriptions.h"
 #include "app/botnet/names.h"
 #include "app/botnet/users.h"
+#include "app/botnet/whisper_lock.h"
 #include "app/foundation/name_colors.h"
 #include "tests/botnet/botnet_world.h"
 
@@ -57,7 +58,7 @@ TEST_F(Users, ChangesAreAnnouncedAndReachTheRowAndTheLock) {
     rt.settings.BotNetExtendedNotifications = true;
     Join();
     AddUser(bob);
-    SetBotNetWhisperLock(rt, bob);
+    SetBotNetWhisperLock(session, bob);
     const std::tuple<std::string, std::uint32_t, Lines> moves[] = {
         {"Op Test", kEastServer, {}},
         {"Lab", kEastServer, {"*Bob%7 joined Lab on USEast (.10)."}},
@@ -82,7 +83,7 @@ TEST_F(Users, ADepartureRemovesTheRowAndLiftsTheLock) {
     Join();
     bob.name = std::string(200, 'b');
     AddUser(bob);
-    SetBotNetWhisperLock(rt, bob);
+    SetBotNetWhisperLock(session, bob);
     EXPECT_THAT(Shown(kBncUserLogoff, Dword(7)), ElementsAre(StartsWith("Error processing BNC_0007!")));
     EXPECT_EQ(Shown(kBncUserLogoff, Dword(7) + Byte(6)),
               (Lines{"*" + bob.name + "%7 was dropped by the BotNet.", "BotNet whisper lock disabled."}));
@@ -91,6 +92,27 @@ TEST_F(Users, ADepartureRemovesTheRowAndLiftsTheLock) {
     EXPECT_EQ(Shown(kBncUserLogoff, Dword(7) + Byte(6)), Lines{"%7 left the BotNet (not found)."});
     EXPECT_EQ(Shown(kBncUserLogoff, Dword(1) + Byte(9)),
               Lines{"Me (*MyBot%1) left the BotNet (unrecognized reason 9)."});
+}
+
+TEST_F(Users, AfterAReconnectTheLockFindsItsAccountAndNeverAStranger) {
+    for (const std::string account : {"", "No Account", "Robert"}) {
+        bob.account = account;
+        bob.id = 7;
+        Join();
+        AddUser(bob);
+        SetBotNetWhisperLock(session, bob);
+        CloseBotNetConnection(session);
+
+        Join();
+        AddUser({.id = 7, .name = bob.name, .account = "Mallory"});
+        EXPECT_FALSE(FindWhisperLockTarget(session) || FindBotNetUser(session, "%wl"));
+        Receive(kBncUserLogoff, Dword(7) + Byte(7));
+        EXPECT_NE(rt.locks.BotNetWhisperLock, 0U) << "typed chat would go to the channel";
+        bob.id = 9;
+        AddUser(bob);
+        EXPECT_EQ(FindWhisperLockTarget(session).value_or(ChatRecipient{}).id, account == "Robert" ? 9U : 0U);
+        CloseBotNetConnection(session);
+    }
 }
 
 TEST_F(Users, HandlesAndDisplayNames) {

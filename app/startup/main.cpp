@@ -40,6 +40,7 @@ int Run(const std::vector<std::string>& arguments) {
     ReadCommandLine(arguments, program);
 
     Application application(platform.Services(), *core, program);
+    QApplication::setQuitOnLastWindowClosed(false); // the main window may be in the tray
     application.Start();
     PutOffFirstPaint(application.window);
     const int status = QApplication::exec();

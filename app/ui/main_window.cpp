@@ -10,12 +10,14 @@
 #include "app/ui/theme.h"
 #include "app/ui/window_placement.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 
 namespace qerl::ui {
 namespace {
 
 constexpr int kMobileListHeight = 200;
+constexpr int kSpamIndicatorDuration = 5000;
 
 } // namespace
 
@@ -34,9 +36,10 @@ frmMain::frmMain(Session& session)
     txtSend->setObjectName("txtSend");
     setMenuBar(menus);
     AcceptFileDrops(*txtSend, session.commands);
-    // Whatever changes the chat's target says so in the pane.
+    // Whatever changes the chat's target or the channel says so in the pane.
     connect(rtbChat, &TextView::textChanged, this, &frmMain::UpdateInputHint);
-    connect(txtSend, &InputLine::textChanged, this, &frmMain::UpdateInputHint);
+    connect(rtbChat, &TextView::textChanged, this, &frmMain::UpdateTrayIcon);
+    connect(txtSend, &InputLine::textChanged, this, &frmMain::HideSpamIndicator);
 }
 
 void frmMain::Load() {
@@ -70,19 +73,35 @@ void frmMain::UpdateCaption() {
 }
 
 void frmMain::UpdateTrayIcon() {
-    if (trayIcon_) // some trays take the tip for markup, and the server chooses the names in it
-        trayIcon_->setToolTip(ToQString(TrayTip(rt_)).replace('<', u'\u2039').remove('\r'));
+    if (!trayIcon_)
+        return;
+    // Some trays take the tip for markup, and the server chooses the names in it.
+    const QString tip = ToQString(TrayTip(rt_)).replace('<', u'\u2039').remove('\r');
+    if (tip != trayIcon_->toolTip())
+        trayIcon_->setToolTip(tip);
 }
 
 void frmMain::ShowSpamIndicator(std::string_view text) {
     if (spamIndicator_ == text)
         return;
     spamIndicator_ = text;
+    if (text.empty())
+        return HideSpamIndicator();
+    spamIndicatorTimer_->Start(kSpamIndicatorDuration, [this] { HideSpamIndicator(); });
+    UpdateInputHint();
+}
+
+void frmMain::HideSpamIndicator() {
+    spamIndicatorTimer_->Stop();
     UpdateInputHint();
 }
 
 void frmMain::UpdateInputHint() {
-    txtSend->setPlaceholderText(ToShownText(spamIndicator_.empty() ? InputHint(rt_) : spamIndicator_));
+    txtSend->setPlaceholderText(ToShownText(spamIndicatorTimer_->IsRunning() ? spamIndicator_ : InputHint(rt_)));
+}
+
+void frmMain::closeEvent(QCloseEvent*) {
+    QCoreApplication::exit(); // whatever else is open; `quit` would first ask every window, a plug-in's too
 }
 
 void frmMain::LayOut() {

@@ -22,6 +22,7 @@ public:
     void UpdateCaption();
     void UpdateTrayIcon();
     void UpdateInputHint();
+    /// Stands in for the hint, until the text has not changed for a while or the user types.
     void ShowSpamIndicator(std::string_view text);
 
     // Owned by the window, as its children.
@@ -31,6 +32,8 @@ public:
     MenuBar* const menus;
 
 private:
+    void closeEvent(QCloseEvent* event) override;
+    void HideSpamIndicator();
     void LayOut();
     void ApplyLook();
 
@@ -38,6 +41,7 @@ private:
     Runtime& rt_;
     std::unique_ptr<TrayIcon> trayIcon_;
     std::string spamIndicator_;
+    std::unique_ptr<Timer> spamIndicatorTimer_ = rt_.clock.MakeTimer(); // runs while it shows
     int windowOptions_ = 0;
 };
 

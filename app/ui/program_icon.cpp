@@ -8,9 +8,11 @@
 namespace qerl::ui {
 
 QIcon ProgramIcon() {
-    QPixmap picture(64, 64);
+    constexpr int kSharpness = 2; // for dense screens
+    QPixmap picture(kSharpness * QSize(64, 64));
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
+    painter.scale(kSharpness, kSharpness);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(ToQColor(kOwnNameColor));

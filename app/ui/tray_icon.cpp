@@ -5,7 +5,7 @@
 
 namespace qerl::ui {
 
-TrayIcon::TrayIcon(QWidget& window) : QSystemTrayIcon(window.windowIcon()), window_(window) {
+TrayIcon::TrayIcon(QWidget& window) : QSystemTrayIcon(window.windowIcon(), &window), window_(window) {
     connect(this, &QSystemTrayIcon::activated, this, &TrayIcon::OnActivated);
     window.installEventFilter(this);
     show();
@@ -25,6 +25,10 @@ void TrayIcon::OnActivated(ActivationReason reason) {
     window_.show();
     window_.raise();
     window_.activateWindow();
+    // The window manager minimised the dialogs with the window, but forgot the tie when that was hidden.
+    for (QWidget* child : window_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible() && child->isMinimized())
+            child->setWindowState(child->windowState() & ~Qt::WindowMinimized);
 }
 
 } // namespace qerl::ui

@@ -26,3 +26,19 @@ class MainWindow(unittest.TestCase):
 
         bot.choose("Exit")
         bot.wait_for_exit()
+
+    def test_only_closing_the_main_window_ends_the_program(self):
+        bot = Bot(self)
+        bot.choose("Network monitor")
+        bot.choose("About")
+        bot.set("frmMain", False, "visible")  # as in the tray
+        for dialog in ("frmAbout", "frmDebug"):
+            bot.close(dialog)
+            bot.wait_for_window(dialog, visible=False)
+        self.assertEqual(bot.windows(), [])
+        bot.stop()
+
+        bot.start()
+        bot.choose("Network monitor")
+        bot.choose("Exit")
+        bot.wait_for_exit()

@@ -154,8 +154,7 @@ TEST_F(MainWindow, TheStripsTipDescribesEveryConnection) {
     app.bncs.connection.logon.UDPValue = 4'000'000'000;
     app.bncs.connection.replies.MessageOfTheDay = "One\nTwo";
     rt.botnet.BotNetLoggedOn = true;
-    rt.lasting.BotNetOwnDatabase = "Base";
-    app.botnet.connection.own = {.id = 5, .access = 3, .admin = FlagLetter('B'), .name = "Me"};
+    app.botnet.connection.own = {.id = 5, .access = 3, .admin = FlagLetter('B'), .name = "Me", .database = "Base"};
     rt.irc = {true, "irc.example.org", {"#a", "#b"}};
     EXPECT_EQ(GetChannelToolTip(app.ui), "Logged on to Battle.net as Me (#4,000,000,000):\r\n"
                                          "     Server: 127.0.0.1 (Loop).\r\n"
@@ -201,6 +200,35 @@ TEST_F(MainWindow, TheHintNamesTheTargetUnlessSpamIsBeingHeld) {
     EXPECT_EQ(window.txtSend->placeholderText(), "Spam filter active! [0001]");
     window.ShowSpamIndicator("");
     EXPECT_EQ(window.txtSend->placeholderText(), "Message #a");
+
+    window.ShowSpamIndicator("Spam filter active! [0002]");
+    clock.Advance(5000);
+    EXPECT_EQ(window.txtSend->placeholderText(), "Message #a") << "after a quiet while";
+    window.ShowSpamIndicator("Spam filter active! [0003]");
+    QTest::keyClicks(window.txtSend, "x");
+    EXPECT_EQ(window.txtSend->placeholderText(), "Message #a") << "after typing";
+}
+
+TEST_F(MainWindow, TheTraysTipFollowsTheChannel) {
+    rt.program.ShowTrayIcon = true;
+    Open();
+    rt.bnet.CurrentChannel = "Lab";
+    AddChat(rt, kGreen, "Joined Lab");
+    window.rtbChat->Flush();
+    EXPECT_EQ(window.findChild<QSystemTrayIcon*>()->toolTip(), "QerlBot\nMe @ Lab");
+}
+
+TEST_F(MainWindow, ADialogComesBackFromTheTrayWithItsWindow) {
+    rt.program.ShowTrayIcon = true;
+    Open();
+    app.dialogs.ShowIRCSetup();
+    auto* dialog = window.findChild<QWidget*>("frmIRCConfiguration");
+    dialog->showMinimized();
+    window.showMinimized();
+    window.hide();
+    Q_EMIT window.findChild<QSystemTrayIcon*>()->activated(QSystemTrayIcon::Trigger);
+    for (const QWidget* shown : std::initializer_list<QWidget*>{&window, dialog})
+        EXPECT_TRUE(shown->isVisible() && !shown->isMinimized());
 }
 
 TEST_F(MainWindow, ADroppedTextFileIsSentAndAPlugInIsNot) {

@@ -170,17 +170,30 @@ TEST_F(SetupDialogs, TheBotNetDatabaseSurvivesWithOrWithoutItsPassword) {
 TEST_F(SetupDialogs, BotNetActionsUseWhatIsTypedAndClosingTakesTheHeldStep) {
     Peer& server = Connect(app.sockets.wsBotNet);
     rt.botnet.BotNetLoggedOn = true;
+    rt.settings.BotNetAccountPassword = "old";
     OpenBotNet();
+    Type(Row(2), "Den");
     Type(Row(3), "key");
     Type(Row(4), "Alice");
     Type(Row(5), "secret");
-    Perform(1);
-    Perform(5);
-    botnet::BeginAccountStep(app.botnet);
     const std::string credentials = Text("Alice") + Text("secret");
-    EXPECT_EQ(CutMessages(server.TakeReceived()),
-              (std::vector<Sent>{{0x0D, Dword(2) + credentials}, {0x09, Dword(1) + Text("key")}}));
-    app.botnet.connection.BotNetAccountState = botnet::AccountState::Due;
+    const std::pair<int, std::string> actions[] = {
+        {0x0D, Dword(0) + credentials},
+        {0x0D, Dword(2) + credentials},
+        {0x0D, Dword(1) + Text("Alice") + Text("old") + Text("secret")},
+        {0x02, Text("Den key") + Dword(0)},
+        {0x09, Dword(0) + Text("key")},
+        {0x09, Dword(1) + Text("key")},
+        {0x09, Dword(2) + Text("key")},
+    };
+    for (int position = 0; const auto& [id, ending] : actions) {
+        Perform(position++);
+        const std::vector<Sent> sent = CutMessages(server.TakeReceived());
+        ASSERT_EQ(IdsOf(sent), std::vector{id}) << position;
+        EXPECT_TRUE(sent[0].body.ends_with(ending)) << position;
+    }
+    botnet::BeginAccountStep(app.botnet);
+    EXPECT_EQ(server.TakeReceived(), "");
     Click(kOK);
     EXPECT_EQ(CutMessages(server.TakeReceived()), (std::vector<Sent>{{0x0D, Dword(0) + credentials}}));
 }

@@ -18,7 +18,6 @@ DialogWindow::DialogWindow(Session& session, QWidget& mainWindow, const QString&
     setObjectName(name);
     setWindowTitle(ToQString(title));
     setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_QuitOnClose, false); // the main window may be in the tray
     setFont(MakeFont("Tahoma", kPointSize));
     connect(this, &QDialog::finished, this, [this] {
         rt_.OpenWindowFlags &= ~flag_;

@@ -1,6 +1,7 @@
 #include "app/ui/lists/row_painters.h"
 
 #include "app/botnet/names.h"
+#include "app/botnet/web_channel.h"
 #include "app/foundation/name_colors.h"
 #include "app/foundation/text.h"
 #include "app/ui/icons/icon_lookup.h"
@@ -73,10 +74,6 @@ ChatColor BotNetRowColor(const botnet::Session& session, const BotNetRow& row) {
     return stranger || session.BotNetProtocolVersion == 2 ? kGrey : botnet::GetBotNetNameColor(session, row.userId);
 }
 
-bool IsWebChannel(const botnet::Session& session, const BotNetRow& row) {
-    return row.text == "Discord" || (row.userId != 0 && row.userId == session.connection.web.WebChannelServiceId);
-}
-
 /// The ids from 0x40000000 on are numbered from ".1".
 std::string IdText(std::uint32_t userId) {
     constexpr std::int32_t kFirstDottedId = 0x40000000;
@@ -119,7 +116,7 @@ void DrawBotNetUser(RowCanvas& canvas, const botnet::Session& session, const Bot
 
     int x = After(canvas.DrawText(5, right - 2 * kGap, LeftOf(row.text, "%"), canvas.fonts.name,
                                   canvas.UnlessSelected(BotNetRowColor(session, row))));
-    if (IsWebChannel(session, row))
+    if (botnet::IsRelayBot(session, row.userId, row.text))
         x = After(canvas.DrawText(x + 2, right - kGap, "[WebChannel]", small, canvas.UnlessSelected(kTagColor)));
     canvas.DrawText(std::max(x, kRight - 100), right - kGap, row.database, small, canvas.UnlessSelected(kGrey),
                     Qt::AlignRight);

@@ -80,14 +80,10 @@ std::string BotNetStatus(const botnet::Session& session) {
     if (!rt.botnet.BotNetLoggedOn)
         return "Not logged on to BotNet.";
     const BotNetUser& own = session.connection.own;
-    std::string text = fmt::format("Logged on to BotNet as {}:",
-                                   CleanText(rt.core, botnet::FormatBotNetUserName(own.id, own.name, own.account))) +
+    std::string text = fmt::format("Logged on to BotNet as {}:", botnet::BotNetOwnName(session)) +
                        Detail(rt, "Flags: ", FlagsToLetters(own.admin, true));
-    const std::string access = static_cast<std::int32_t>(own.access) > 0
-                                   ? fmt::format("with {} access", botnet::GetBotNetAccessText(own.access))
-                                   : "";
-    if (!rt.lasting.BotNetOwnDatabase.empty())
-        text += Detail(rt, "Database: ", rt.lasting.BotNetOwnDatabase + InParentheses(access));
+    if (!own.database.empty())
+        text += Detail(rt, "Database: ", botnet::DescribeDatabase(own));
     return text;
 }
 

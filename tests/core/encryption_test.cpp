@@ -1,8 +1,8 @@
 #include "app/foundation/core_encryption.h"
+#include "tests/support/cipher_line.h"
 #include "tests/support/wire.h"
 #include "tests/support/world.h"
 
-#include <QByteArray>
 #include <gmock/gmock.h>
 
 namespace qerl::test {
@@ -14,15 +14,6 @@ using testing::Contains;
 const std::string kKeyText = "twenty-one key bytes!";
 /// "meet at the inn" under that key, computed with OpenSSL's DES.
 const std::string kDesBytes = Hex("e17823b22aa0c4cdde0278e89b6b704b541528b031dd423a294c69c84e");
-
-/// The chat line for these bytes, by way of Qt's Base64.
-std::string CipherLine(const std::string& bytes) {
-    constexpr std::string_view kBase64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string line = "\xBB";
-    for (const char digit : QByteArray::fromStdString(bytes).toBase64())
-        line += digit == '=' ? digit : static_cast<char>(0x80 + kBase64.find(digit));
-    return line;
-}
 
 struct ChatEncryption : testing::Test, FakeMachine {
     EncryptionAnswer Run(const std::string& command) { return HandleEncryptionCommand(core, command, "Me"); }

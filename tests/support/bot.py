@@ -35,8 +35,11 @@ class Bot(Installation, Driver):
         if start:
             self.start()
 
-    def start(self, *arguments, env=None, window="frmMain"):
-        """Returns when `window` shows, or at once for None. May be called again after stop()."""
+    def start(self, *arguments, env=None, window="frmMain", under=()):
+        """Returns when `window` shows, or at once for None. May be called again after stop().
+
+        `under` is a command that runs the program, such as a tracer.
+        """
         address = self.scratch / "run/driver"
         address.unlink(missing_ok=True)
         environment = self.environment() | {
@@ -45,7 +48,7 @@ class Bot(Installation, Driver):
             "QT_QPA_GENERIC_PLUGINS": f"driver:{address}",
         } | (env or {})
         self._marked = 0
-        self.process = Process([self.program, *filter(None, [self._profile]), *arguments], environment)
+        self.process = Process([*under, self.program, *filter(None, [self._profile]), *arguments], environment)
         if window:
             self.process.wait_until(lambda: self.attach(address), "the driver (is qerl_e2e_driver built?)")
             self.wait_for_window(window)

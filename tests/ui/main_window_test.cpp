@@ -1,6 +1,6 @@
 #include "app/foundation/chat_output.h"
 #include "app/ui/lists/tip_texts.h"
-#include "tests/ui/icon_files.h"
+#include "tests/support/icon_files.h"
 #include "tests/ui/main_window_world.h"
 
 #include <QMimeData>

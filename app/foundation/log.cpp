@@ -12,6 +12,8 @@ namespace qerl {
 namespace {
 
 constexpr int kLinesPerSecond = 45;
+/// Stands in for the lines of failed writes until one succeeds.
+constexpr std::string_view kGapNotice = "\r\n *** Events lost ***\r\n\r\n";
 
 bool ActualWriteLog(const Runtime& rt, std::string_view lines) {
     const std::int64_t now = LocalNow(rt);
@@ -52,6 +54,9 @@ void WriteLog(Runtime& rt, std::string_view timePrefix, std::string_view text) {
 void FlushLog(Runtime& rt) {
     const std::string lines = std::exchange(rt.output.log.buffer, {});
     if (lines.empty() || ActualWriteLog(rt, lines))
+        return;
+    rt.output.log.buffer = kGapNotice;
+    if (lines.starts_with(kGapNotice)) // the user has been told, and nothing has been written since
         return;
     const Segment failure(kRed, "ActualWriteLog");
     ShowLine(rt, TimePrefix(rt), {&failure, 1}); // not logged: that is what failed

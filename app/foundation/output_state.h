@@ -35,7 +35,6 @@ struct LogState {
     std::string buffer;
     std::int64_t lastSecond = 0;
     int eventsThisSecond = 0;
-    bool failing = false; // the last write failed, and the user has been told
 };
 
 /// Formatting the time for every line of a flood would cost more than the line.

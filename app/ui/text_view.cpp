@@ -24,7 +24,7 @@ constexpr int kLull = 2;
 constexpr int kLongestWait = 200;
 constexpr int kTransientProperty = QTextFormat::UserProperty;
 /// A document never forgets a format, and with colourful names every stranger brings a new one.
-constexpr std::size_t kMostFormats = 20'000;
+constexpr std::size_t kMostFormats = 2 * TextView::kMaxLines + 600; // a line may have two colours of its own
 
 TextStyle StyleOf(const QTextCharFormat& format) {
     const QColor color = format.foreground().color();
@@ -93,7 +93,8 @@ void TextView::Flush() {
         ScrollToEnd();
     else
         bar.setValue(top.block().firstLineNumber() + lineInTop);
-    if (formats_.size() > kMostFormats && atBottom)
+    // Starting afresh loses the reader's place, so it waits until what they were reading has left the pane.
+    if (formats_.size() > (atBottom ? kMostFormats : 2 * kMostFormats))
         Prepend({});
 }
 

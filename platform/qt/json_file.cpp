@@ -1,8 +1,9 @@
 #include "platform/qt/json_file.h"
 
+#include "platform/qt/replace_file.h"
+
 #include <QDir>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace qerl {
@@ -27,10 +28,7 @@ std::optional<QJsonObject> ReadJsonFile(const QString& path) {
 }
 
 bool WriteJsonFile(const QString& path, const QJsonObject& object) {
-    QSaveFile file(path);
-    const QByteArray json = QJsonDocument(object).toJson();
-    return file.open(QIODevice::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
-           file.write(json) == json.size() && file.commit();
+    return ReplaceFile(path, QJsonDocument(object).toJson().toStdString(), FileAccess::OwnerOnly);
 }
 
 QString PutAside(const QString& path) {

@@ -1,7 +1,10 @@
 #include "platform/qt/qt_platform.h"
 
+#include "platform/qt/replace_file.h"
+
 #include <QRandomGenerator>
-#include <QSaveFile>
+
+#include <csignal>
 
 namespace qerl {
 
@@ -9,10 +12,12 @@ std::uint32_t QtRandomSource::Next32() {
     return QRandomGenerator::system()->generate();
 }
 
+QtFileWriter::QtFileWriter() {
+    std::signal(SIGXFSZ, SIG_IGN); // a write past the limit on a file's size is to fail, not to end the program
+}
+
 bool QtFileWriter::Replace(const std::string& path, std::string_view bytes) {
-    QSaveFile file(QString::fromStdString(path));
-    const auto size = static_cast<qint64>(bytes.size());
-    return file.open(QIODevice::WriteOnly) && file.write(bytes.data(), size) == size && file.commit();
+    return ReplaceFile(QString::fromStdString(path), bytes, FileAccess::AsBefore);
 }
 
 } // namespace qerl

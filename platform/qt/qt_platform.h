@@ -16,6 +16,7 @@ public:
 
 class QtFileWriter final : public FileWriter {
 public:
+    QtFileWriter();
     bool Replace(const std::string& path, std::string_view bytes) override;
 };
 

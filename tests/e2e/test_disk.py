@@ -107,8 +107,7 @@ class Unwritable(unittest.TestCase):
         self.expect_complaints_while_chat_goes_on()
 
         self.limit_file_size(resource.RLIM_INFINITY)
-        logged = len(bot.log())
-        bot.wait_until(lambda: self.chat() and len(bot.log()) > logged, "the log to go on")
+        bot.wait_until(lambda: self.chat() and "Events lost" in bot.log(), "the log to go on")
         self.limit_file_size(10)
         bot.wait_until(lambda: self.chat() and len(bot.new_lines("ActualWriteLog")) == 2, "the next complaint")
 

@@ -77,6 +77,7 @@ TEST_F(ChatOutput, TheLogTakesFortyFiveLinesASecond) {
 TEST_F(ChatOutput, AFailingLogIsReportedOnceAndChatGoesOn) {
     files.Replace(folder.path + "Logs", "in the way");
     AddChat(rt, kGrey, "one");
+    clock.Advance(1000);
     AddChat(rt, kGrey, "two");
     EXPECT_EQ(Printed(), (Lines{"one", "ActualWriteLog", "two"}));
 }

@@ -8,7 +8,7 @@ void IrcServer::Answer(Peer& peer, std::string_view bytes) {
     const auto has = [bytes](std::string_view command) { return bytes.find(command) != std::string_view::npos; };
     if (has("USER ")) {
         Greet(peer);
-        Send(":irc.test 001 Me :Welcome\r\n:irc.test 376 Me :End of MOTD\r\n");
+        Send(":irc.test 001 Me :Welcome\r\n:irc.test 004 Me irc.test 1 o o\r\n:irc.test 376 Me :End of MOTD\r\n");
     }
     if (has("JOIN #lab")) {
         std::string names = "Me";

@@ -147,8 +147,6 @@ TEST_F(Soak, AMonthAmongStrangersLeavesItOnlineAndNoLarger) {
     for (int day = 2; day <= kDays; ++day) {
         LiveThrough(day);
         largest = std::max(largest, HeapSize());
-        fmt::print(stderr, "DBG {} {} {}\n", day, HeapSize() / 1024, std::clock() / 1000);
-        if (getenv("DBG")) { std::filesystem::copy(folder.path, "/tmp/soak-out", std::filesystem::copy_options::recursive); break; }
     }
     fmt::print("Heap in KiB: {} after the first day, {} after the last, {} at most.\n", firstDay / 1024,
                HeapSize() / 1024, largest / 1024);

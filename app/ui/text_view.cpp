@@ -24,7 +24,9 @@ constexpr int kLull = 2;
 constexpr int kLongestWait = 200;
 constexpr int kTransientProperty = QTextFormat::UserProperty;
 /// A document never forgets a format, and with colourful names every stranger brings a new one.
-constexpr std::size_t kMostFormats = 2 * TextView::kMaxLines + 600; // a line may have two colours of its own
+constexpr std::size_t kMostNewFormats = 2000;
+/// Starting afresh loses the reader's place, so that waits until what they were reading has left the pane.
+constexpr std::size_t kMostNewFormatsWhileReading = 4 * TextView::kMaxLines;
 
 TextStyle StyleOf(const QTextCharFormat& format) {
     const QColor color = format.foreground().color();
@@ -93,8 +95,7 @@ void TextView::Flush() {
         ScrollToEnd();
     else
         bar.setValue(top.block().firstLineNumber() + lineInTop);
-    // Starting afresh loses the reader's place, so it waits until what they were reading has left the pane.
-    if (formats_.size() > (atBottom ? kMostFormats : 2 * kMostFormats))
+    if (formats_.size() - keptFormats_ > (atBottom ? kMostNewFormats : kMostNewFormatsWhileReading))
         Prepend({});
 }
 
@@ -192,7 +193,9 @@ void TextView::Prepend(StyledLines older) {
     formats_.clear();
     queued_.assign(std::make_move_iterator(older.begin()), std::make_move_iterator(older.end()));
     InsertQueued();
+    keptFormats_ = static_cast<unsigned>(formats_.size());
     moveCursor(QTextCursor::End);
+    ScrollToEnd(); // showing the cursor may stop a line short, and then the view would not follow
 }
 
 std::string TextView::LinkUnder(QPoint point) const {

@@ -51,6 +51,7 @@ private:
     std::deque<StyledLine> queued_{1}; // the first continues the document's last line
     bool lineEnded_ = false;           // the break waits for more text, so that no empty line trails
     bool appended_ = false;            // since the timer last fired
+    unsigned keptFormats_ = 0;         // how many were in use when the document was last built afresh
     QTimer flushTimer_;
     QDeadlineTimer flushDeadline_;
     std::unordered_map<std::uint32_t, QTextCharFormat> formats_;

@@ -108,7 +108,7 @@ struct Soak : testing::Test, FakeMachine {
     /// A silence takes minutes to be noticed, so there are few; the other kinds take turns, out of step on each server.
     void LoseConnections(int round) {
         constexpr Loss kQuickLosses[] = {Loss::Close, Loss::Reset, Loss::CutShort, Loss::Refusal};
-        for (int turn = round; ScriptedServer* server : servers)
+        for (int turn = round; ScriptedServer * server : servers)
             server->Lose(round == 0 ? Loss::Silence : kQuickLosses[++turn % std::size(kQuickLosses)]);
         WaitUntilOnline();
     }

@@ -1,6 +1,6 @@
 #include "app/ui/icons/icon_lookup.h"
-#include "tests/support/world.h"
 #include "tests/support/icon_files.h"
+#include "tests/support/world.h"
 
 #include <gtest/gtest.h>
 

@@ -57,6 +57,20 @@ TEST_F(Pane, TheViewFollowsOnlyWhileItIsAtTheBottom) {
     EXPECT_EQ(TopLine(), top);
 }
 
+TEST_F(Pane, ColoursDoNotPileUpWhileTheViewIsLeftScrolledBack) {
+    view.show();
+    AddNumbers(1, 100);
+    view.Flush();
+    for (ChatColor color = 1; color <= 20'000; ++color) {
+        view.Append({color}, "x\r\n");
+        if (color % 1000 == 0) {
+            view.verticalScrollBar()->setValue(0);
+            view.Flush();
+        }
+    }
+    EXPECT_LT(view.document()->allFormats().size(), 10'000);
+}
+
 TEST_F(Pane, TheViewFollowsWrappedLinesAndAShrinkingWindow) {
     view.resize(400, 400);
     view.show();

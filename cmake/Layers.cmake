@@ -41,8 +41,10 @@ function(qerl_module target folder suffix)
     add_library(${target} MODULE ${sources})
     qerl_expose(${target} PRIVATE ${folder})
     target_link_libraries(${target} PRIVATE ${ARG_USES})
-    target_link_options(${target} PRIVATE LINKER:--no-undefined
-        LINKER:--version-script=${CMAKE_SOURCE_DIR}/cmake/module.map)
+    target_link_options(${target} PRIVATE LINKER:--version-script=${CMAKE_SOURCE_DIR}/cmake/module.map)
+    if(NOT QERL_FUZZ) # clang leaves the sanitizers' routines to the program
+        target_link_options(${target} PRIVATE LINKER:--no-undefined)
+    endif()
     set_target_properties(${target} PROPERTIES
         PREFIX "" SUFFIX ${suffix} LIBRARY_OUTPUT_DIRECTORY ${QERL_PROGRAM_FOLDER})
     # Copied as a plain file: the program checks the core library's bytes.

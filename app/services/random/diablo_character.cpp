@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include <fmt/core.h>
+
 #include <cmath>
 
 namespace qerl::services {

@@ -13,6 +13,10 @@ using hoxl::kGreen, hoxl::kRed, hoxl::kYellow;
 
 enum Result { kDone = 0, kNoLongerMember = 1, kClanTooYoung = 2, kDeclined = 4, kUnreachable = 5, kOnProbation = 8 };
 
+// Far above the server's own limits. The window would take seconds to lay out what a message can hold.
+constexpr std::size_t kLongestName = 64;
+constexpr std::size_t kLongestShownMotd = 1024;
+
 struct Reply {
     std::string name;
     int result;
@@ -24,8 +28,12 @@ Reply ReadReply(Session& session, Reader& message) {
     return {session.requests.TakeRequestName(cookie), result};
 }
 
+std::string ReadName(Reader& message) {
+    return message.Text().substr(0, kLongestName);
+}
+
 ClanMember ReadMember(Reader& message) {
-    std::string name = message.Text();
+    std::string name = ReadName(message);
     const std::uint8_t rank = message.Byte();
     return {std::move(name), rank > kLeader ? kInitiate : ClanRank{rank}, message.Byte()};
 }
@@ -127,7 +135,7 @@ void OnChangeRank(Session& session, Reader& message) {
 void OnMotd(Session& session, Reader& message) {
     const std::uint32_t cookie = message.Dword();
     message.Dword();
-    const std::string text = message.Text();
+    const std::string text = message.Text().substr(0, kLongestShownMotd);
     session.requests.DropRequest(cookie);
     if (session.window)
         session.window->ShowMotd(text);
@@ -147,7 +155,7 @@ void OnMemberList(Session& session, Reader& message) {
 }
 
 void OnMemberRemoved(Session& session, Reader& message) {
-    const std::string name = message.Text();
+    const std::string name = ReadName(message);
     session.clan.members.Remove(name);
     if (session.window)
         session.window->members->DeleteMemberRow(name);

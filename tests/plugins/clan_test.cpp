@@ -103,6 +103,18 @@ TEST_F(Tovrel, AnswersItsCommandsByMembershipAndRank) {
     EXPECT_EQ(Printed(), Lines{kNoClan});
 }
 
+TEST_F(Tovrel, CutsTextsThatWouldStallItsWindow) {
+    const std::string endless(60'000, 'x');
+    JoinAs(3);
+    Open();
+    List({Member(endless, 2)});
+    Offer(0x7C, Dword(0) + Dword(0) + Text(endless));
+    EXPECT_EQ(Rows(), Lines{endless.substr(0, 64)});
+    EXPECT_EQ(Find<QPlainTextEdit>().toPlainText().size(), 1024);
+    Offer(0x7E, Text(endless));
+    EXPECT_EQ(Rows(), Lines{});
+}
+
 TEST_F(Tovrel, ReportsEachResultWithTheNameOfItsRequest) {
     const struct {
         int id;

@@ -4,9 +4,9 @@
 #include "app/botnet/web_channel.h"
 #include "app/hub/connect.h"
 #include "app/hub/udp.h"
-#include "app/services/diablo_character.h"
 #include "app/services/download/downloads.h"
 #include "app/services/logon_service.h"
+#include "app/services/random/diablo_character.h"
 #include "tests/fuzz/bot.h"
 
 // As app/startup wires them. Its own ports need the windows, which are too slow to make for every input.

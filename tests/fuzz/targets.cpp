@@ -5,7 +5,7 @@
 #include "app/hub/connect.h"
 #include "app/hub/udp.h"
 #include "app/services/download/downloads.h"
-#include "app/services/game_server.h"
+#include "app/services/game/connection.h"
 
 namespace qerl::fuzz {
 namespace {

@@ -78,7 +78,7 @@ bool OpenIRC(Bot& bot, const Setup& setup) {
     Play(bot, kIRC, setup.withheld,
          {":s 001 Me :Welcome", ":s 004 Me s v io nt", ":Me!m@h JOIN #home", ":s 353 Me = #home :Me @Alice +Bob",
           ":s 366 Me #home :End"});
-    return bot.rt.irc.IRCRegistered && bot.rt.lists.irc.size() == 3;
+    return bot.rt.irc.IRCRegistered && bot.rt.lists.irc.size() == 4; // the channel has a row too
 }
 
 /// The service has most to say while the chat server waits for the logon, so only variant 1 is in chat.

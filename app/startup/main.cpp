@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
-#include <QTimer>
 
 #include <fmt/core.h>
 
@@ -24,13 +23,6 @@ int Fail(std::string_view reason, std::string_view text) {
     return EXIT_FAILURE;
 }
 
-/// The first paint is slow, and would keep a nearby server that has already answered waiting for our first message.
-void PutOffFirstPaint(QWidget& window) {
-    constexpr int kDelay = 5;
-    window.setUpdatesEnabled(false);
-    QTimer::singleShot(kDelay, &window, [&window] { window.setUpdatesEnabled(true); });
-}
-
 int Run(const std::vector<std::string>& arguments) {
     QDir::setCurrent(QApplication::applicationDirPath());
     QtPlatform platform;
@@ -42,7 +34,6 @@ int Run(const std::vector<std::string>& arguments) {
     Application application(platform.Services(), *core, program);
     QApplication::setQuitOnLastWindowClosed(false); // the main window may be in the tray
     application.Start();
-    PutOffFirstPaint(application.window);
     const int status = QApplication::exec();
     application.ShutDown();
     return status;

@@ -28,7 +28,6 @@ frmMain::frmMain(Session& session)
           this)),
       lists(new ListPanel(session, this)),
       menus(new MenuBar(session, this)),
-      session_(session),
       rt_(session.rt) {
     // Plug-ins and accessibility tools find the controls by these names.
     setObjectName("frmMain");

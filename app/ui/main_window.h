@@ -37,7 +37,6 @@ private:
     void LayOut();
     void ApplyLook();
 
-    Session& session_;
     Runtime& rt_;
     std::unique_ptr<TrayIcon> trayIcon_;
     std::string spamIndicator_;

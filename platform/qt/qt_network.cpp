@@ -2,6 +2,7 @@
 
 #include "platform/qt/qt_transport.h"
 
+#include <QCoreApplication>
 #include <QHostInfo>
 
 #include <utility>
@@ -16,22 +17,20 @@ std::string FirstIPv4Address(const QHostInfo& info) {
     return {};
 }
 
-/// Qt drops the answer for a receiver that is gone.
-class QtLookup final : public Lookup, private QObject {
+/// The application receives the answer, and passes it on if this still exists: Qt leaks one whose receiver is gone.
+class QtLookup final : public Lookup {
 public:
-    QtLookup(const std::string& host, Network::Resolved resolved) : resolved_(std::move(resolved)) {
-        QHostInfo::lookupHost(QString::fromLatin1(host.data(), std::ssize(host)), static_cast<QObject*>(this),
-                              [this](const QHostInfo& info) { Answer(FirstIPv4Address(info)); });
+    QtLookup(const std::string& host, Network::Resolved resolved)
+        : resolved_(std::make_shared<Network::Resolved>(std::move(resolved))) {
+        QHostInfo::lookupHost(QString::fromLatin1(host.data(), std::ssize(host)), QCoreApplication::instance(),
+                              [wanted = std::weak_ptr(resolved_)](const QHostInfo& info) {
+                                  if (const auto answer = wanted.lock())
+                                      (*answer)(FirstIPv4Address(info));
+                              });
     }
 
 private:
-    // Through the queue, so that the callback can destroy this object without Qt's own code on the stack.
-    void Answer(const std::string& address) {
-        QMetaObject::invokeMethod(
-            this, [resolved = std::move(resolved_), address] { resolved(address); }, Qt::QueuedConnection);
-    }
-
-    Network::Resolved resolved_;
+    std::shared_ptr<Network::Resolved> resolved_;
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "tests/support/wire.h"
 #include "tests/support/world.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace qerl::test {

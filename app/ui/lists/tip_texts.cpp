@@ -40,7 +40,7 @@ std::string UserDetails(Runtime& rt, std::string_view statstring, int ping, User
 }
 
 std::string AwayReason(const bncs::IdleState& idle) {
-    const std::string reason = idle.AwayMessage.empty() ? std::string(kDefaultAwayReason) : idle.AwayMessage;
+    std::string reason = idle.AwayMessage.empty() ? std::string(kDefaultAwayReason) : idle.AwayMessage;
     if (!idle.AwayByIdle)
         return reason;
     return fmt::format("{}Bot has been idle for {}", reason == kDefaultAwayReason ? "" : reason + " - ",

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include <functional>
+#include <memory>
 
 namespace qerl::ui {
 
@@ -18,12 +19,17 @@ public:
 
 private:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void WakeCaret();
     void Submit();
     void SendBlock(std::string_view block);
 
     Runtime& rt_;
     Sender send_;
     clsMessageHistory history_;
+    const int flashTime_;
+    const std::unique_ptr<Timer> caretTimer_;
 };
 
 } // namespace qerl::ui

@@ -1,8 +1,8 @@
 #include "app/ui/input_line.h"
 #include "tests/support/world.h"
 
+#include <QApplication>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -52,6 +52,14 @@ TEST_F(Typing, TheArrowKeysWalkTheSentLines) {
     EXPECT_EQ(input.cursorPosition(), 6);
     QTest::keyClick(&input, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(input.selectedText(), "second");
+}
+
+TEST_F(Typing, TheCaretStopsBlinkingUntilTheNextKey) {
+    Press(Qt::Key_A);
+    clock.Advance(10'000);
+    EXPECT_EQ(QApplication::cursorFlashTime(), 0);
+    Press(Qt::Key_B);
+    EXPECT_GT(QApplication::cursorFlashTime(), 0);
 }
 
 } // namespace

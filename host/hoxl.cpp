@@ -42,6 +42,7 @@ struct Host {
         try {
             answer = function && function(arguments...) != 0;
         } catch (...) {
+            answer = false;
         }
         --callsUnderWay;
         return answer;

@@ -72,7 +72,7 @@ std::string FullNameOf(const BotNetUser& user) {
 
 std::string DescribeOrigin(const Runtime& rt, std::string_view idWord, std::uint32_t id, std::string_view textWord,
                            std::string_view text) {
-    const std::string user = id == 0 ? "" : fmt::format(" {} {}", idWord, GetBotNetUserName(rt, id));
+    std::string user = id == 0 ? "" : fmt::format(" {} {}", idWord, GetBotNetUserName(rt, id));
     if (text.empty())
         return user;
     const std::string remark = fmt::format("{} {}", textWord, CleanText(rt.core, text));

@@ -134,8 +134,8 @@ Outcome ResetSendGate(Session& session, std::string_view) {
 
 Outcome BuildMessage(Session& session, std::string_view argument) {
     double id = 0;
-    const char* const end = std::to_address(argument.end());
-    const auto [stop, error] = std::from_chars(std::to_address(argument.begin()), end, id);
+    const char* const end = argument.data() + argument.size();
+    const auto [stop, error] = std::from_chars(argument.data(), end, id);
     if (error != std::errc() || stop != end || !(id >= 0 && id <= UINT8_MAX))
         return Outcome::BadArgument;
     bncs::BuildBNCSMessage(session.bncs, static_cast<int>(std::lrint(id)));

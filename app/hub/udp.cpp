@@ -50,7 +50,8 @@ void StartUDP(clsQerlBotv3& hub) {
 void UDPDataArrival(clsQerlBotv3& hub, std::string_view datagram) {
     try {
         HandleDatagram(hub, PacketReader(datagram));
-    } catch (const MessageError&) { // anyone can send us a short datagram; it deserves no line
+    } catch (const MessageError&) {
+        return; // anyone can send us a short datagram; it deserves no line
     }
 }
 

@@ -6,7 +6,7 @@ namespace qerl::ui {
 
 /// Runs what the user has asked for, and reports what it throws, which must never reach the event loop.
 template <class Action>
-void Guarded(Runtime& rt, Action action) {
+void Guarded(Runtime& rt, const Action& action) {
     try {
         action();
     } catch (const std::exception& error) {

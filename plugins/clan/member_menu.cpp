@@ -47,7 +47,7 @@ void ShowMemberMenu(Session& session, QWidget& view, const std::string& name, QP
     const auto add = [&](const char* caption, bool enabled, auto function) {
         QAction* item = menu->addAction(caption);
         item->setEnabled(enabled);
-        QObject::connect(item, &QAction::triggered, &view, function);
+        QObject::connect(item, &QAction::triggered, &view, std::move(function));
     };
     add("Whois", true, [&session, name] { session.host.NetSendCommand(("/whois " + name).c_str()); });
     add("Profile...", true, [&session, name] { session.host.NetSendCommand(("/profile " + name).c_str()); });

@@ -1,11 +1,13 @@
 """Starting and ending the program: its window, its files and its passwords."""
 
+import re
 import stat
 import subprocess
 import unittest
 
 from support.bot import Bot
 from support.keyring import Keyring
+from support.processes import run_daemon, scratch_folder
 
 CREDIT = "Written by Qerl."
 PASSWORD = "tr0ub4dor"
@@ -30,6 +32,17 @@ class Lifetime(unittest.TestCase):
         self.assertEqual(bot.wait_for_runs(CREDIT), credit)
         self.assertEqual(bot.wait_for_runs("Shutting down...")[-1].color, "#ffff4b")
         self.assertEqual(bot.windows()[0]["geometry"], geometry)
+
+    def test_the_window_is_painted_on_a_real_display(self):
+        # Offscreen, a window that never paints by itself still gives a perfect screenshot.
+        folder = scratch_folder(self)
+        server = run_daemon(self, ["Xvfb", "-displayfd", "1", "-screen", "0", "800x600x24", "-fbdir", folder])
+        display = server.wait_until(lambda: re.search(r"(?m)^(\d+)\n", server.output()), "a display number")[1]
+        bot = Bot(self, start=False)
+        # Qt's X11 plug-in leaves a few blocks of its own behind.
+        bot.start(env={"QT_QPA_PLATFORM": "xcb", "DISPLAY": f":{display}", "ASAN_OPTIONS": "detect_leaks=0"})
+        pane_pixels = b"\x08\x08\x08"
+        bot.wait_until(lambda: (folder / "Xvfb_screen0").read_bytes().count(pane_pixels) > 100_000, "the chat pane")
 
     def test_closing_the_window_ends_the_program(self):
         bot = Bot(self)

@@ -18,6 +18,7 @@ struct IconLoading : testing::Test, World {
     /// Each tile's colour is its number, counted on from `first`.
     static std::vector<Tile> Numbered(int count, std::uint32_t first) {
         std::vector<Tile> tiles;
+        tiles.reserve(count);
         for (int i = 0; i < count; ++i)
             tiles.push_back({0, "none", first + i});
         return tiles;

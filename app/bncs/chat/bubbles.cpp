@@ -2,6 +2,8 @@
 
 #include "app/foundation/core_helpers.h"
 
+#include <algorithm>
+
 namespace qerl::bncs {
 namespace {
 
@@ -29,9 +31,10 @@ void AgeChannelUserKeys(Session& session) {
     if (!rt.settings.ShowChatBubble)
         return;
     bool anyGone = false;
-    for (ChannelRow& row : rt.lists.channel)
-        if (row.bubble > 0 && --row.bubble == 0)
-            anyGone = true;
+    for (ChannelRow& row : rt.lists.channel) {
+        anyGone = anyGone || row.bubble == 1;
+        row.bubble = std::max(row.bubble - 1, 0);
+    }
     if (anyGone)
         RedrawWindowNow(rt.core, rt.display.ChannelList());
 }

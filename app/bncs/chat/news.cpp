@@ -35,13 +35,16 @@ std::string EntryOf(const NewsItem& item) {
 /// The entries of as many of the newest items as the cache has room for, in the order given.
 std::string EntriesThatFit(const std::vector<NewsItem>& items) {
     std::vector<const NewsItem*> kept;
+    kept.reserve(items.size());
     for (const NewsItem& item : items)
         kept.push_back(&item);
     std::ranges::stable_sort(kept, std::greater(), &NewsItem::time);
     std::size_t count = 0;
-    for (std::size_t size = 0; count < kept.size(); ++count)
-        if ((size += EntryOf(*kept[count]).size()) > kMostCachedBytes)
+    for (std::size_t size = 0; count < kept.size(); ++count) {
+        size += EntryOf(*kept[count]).size();
+        if (size > kMostCachedBytes)
             break;
+    }
     kept.resize(count);
     std::ranges::sort(kept);
 

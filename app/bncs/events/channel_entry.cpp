@@ -43,7 +43,7 @@ void RestartChannelTimes(Session& session) {
     IdleState& idle = session.idle;
     rt.bnet.ChannelEntryTime = idle.LastOwnChatTime = idle.LastChannelTalkTime = GetPreciseTicks(rt);
     if (idle.IdleMessageCounter == 0)
-        idle.IdleMessageCounter = static_cast<int>(rt.random.Below(kIdleMessageSpread));
+        idle.IdleMessageCounter = rt.random.Below(kIdleMessageSpread);
     idle.IdleTalkCounter = std::min(idle.IdleTalkCounter, kIdleTalkCarriedOver);
 }
 

@@ -124,6 +124,7 @@ void SetupDialog::AddSwitch(QGridLayout& grid, std::size_t index) {
 
 void SetupDialog::AddActions(QBoxLayout& column) {
     std::vector<std::string_view> captions;
+    captions.reserve(form_.actions.size());
     for (const SetupAction& action : form_.actions)
         captions.push_back(action.caption);
     cboOptions = MakeChooser("cboOptions", captions);

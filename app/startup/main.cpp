@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QWindow>
 
 #include <fmt/core.h>
 
@@ -23,6 +24,21 @@ int Fail(std::string_view reason, std::string_view text) {
     return EXIT_FAILURE;
 }
 
+/// The first paint is slow. A server that has accepted us by then is greeted before it.
+class GreetBeforeFirstPaint final : public QObject {
+public:
+    explicit GreetBeforeFirstPaint(QWindow& window) { window.installEventFilter(this); }
+
+private:
+    bool eventFilter(QObject* window, QEvent* event) override {
+        if (event->type() == QEvent::Expose) {
+            window->removeEventFilter(this);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); // a socket's events are queued calls
+        }
+        return false;
+    }
+};
+
 int Run(const std::vector<std::string>& arguments) {
     QDir::setCurrent(QApplication::applicationDirPath());
     QtPlatform platform;
@@ -34,6 +50,7 @@ int Run(const std::vector<std::string>& arguments) {
     Application application(platform.Services(), *core, program);
     QApplication::setQuitOnLastWindowClosed(false); // the main window may be in the tray
     application.Start();
+    GreetBeforeFirstPaint greeting(*application.window.windowHandle());
     const int status = QApplication::exec();
     application.ShutDown();
     return status;

@@ -80,7 +80,10 @@ private:
 
     void OnConnected() {
         Prepare();
+        const QPointer<QObject> alive(static_cast<QObject*>(this));
         listener_->OnConnected();
+        if (alive)
+            socket_->flush(); // the greeting need not wait for the next turn of the event loop
     }
 
     void Deliver() {

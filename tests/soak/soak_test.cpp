@@ -12,6 +12,8 @@
 
 #include <malloc.h>
 
+#include <fmt/core.h>
+
 #include <filesystem>
 
 // Present only under the address sanitizer, whose allocator `mallinfo2` knows nothing of.

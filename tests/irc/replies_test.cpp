@@ -1,5 +1,6 @@
 #include "app/foundation/core_lists.h"
 #include "app/foundation/text.h"
+#include "app/irc/output.h"
 #include "tests/irc/irc_world.h"
 
 #include <fmt/core.h>
@@ -43,6 +44,15 @@ TEST_F(IrcReplies, WhoisIsOneIndentedBlock) {
               (Lines{"<whois>", "    Bob (u@h) * Bob Smith", "    @#a #b", "    Connected to srv The server",
                      "    Bob is secure", "    Bob is away (lunch)", "    Bob is logged in as acct",
                      "    Logged on Thu Jan 1 at 11:59 PM, idle for 2 minutes", "    0 5 :idle", "</whois>"}));
+}
+
+TEST_F(IrcReplies, TimesAreShownInUtcOnATwelveHourClock) {
+    const std::pair<std::int64_t, const char*> cases[] = {
+        {0, "Thu Jan 1 at 12:00 AM"},   {12 * 3600, "Thu Jan 1 at 12:00 PM"},      {86'399, "Thu Jan 1 at 11:59 PM"},
+        {-1, "Wed Dec 31 at 11:59 PM"}, {-2'147'483'648, "Fri Dec 13 at 8:45 PM"},
+    };
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(irc::FormatIRCTime(rt, seconds), text) << seconds;
 }
 
 TEST_F(IrcReplies, TopicIsPrintedOnlyOnRequest) {

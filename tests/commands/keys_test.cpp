@@ -47,6 +47,20 @@ TEST_F(Keys, WithoutAKeyDesSaysSoOnceAndSendsNothing) {
     EXPECT_EQ(Said(), Lines{});
 }
 
+TEST_F(Keys, WithoutItsArgumentACommandShowsItsUsageAndSendsNothing) {
+    Type("/makekey k");
+    Said();
+    Printed();
+    for (const char* word : {"makekey", "sendkey", "setkey", "delkey", "des", "encrypt"}) {
+        Type(fmt::format("/{}", word));
+        EXPECT_THAT(Printed(),
+                    testing::ElementsAre(fmt::format("Usage: /{} <{}>.", word,
+                                                     std::string_view(word).ends_with("key") ? "name" : "message")))
+            << word;
+    }
+    EXPECT_EQ(Said(), Lines{});
+}
+
 TEST_F(Keys, OnlyMakingAndSendingAKeyReachTheChannel) {
     Type("/makekey first");
     Type("/sendkey f*");

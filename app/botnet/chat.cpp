@@ -66,11 +66,12 @@ void Show(Runtime& rt, const Line& line) {
         AddChat(rt, {TagOf(line.distribution), open, line.name, {frame, "> "}, line.text});
 }
 
-/// A relay bot passes on what a web user says as "name#1234 words". Other lines stay as they are.
+/// A relay bot passes on what a web user says as "name#1234 words". Other lines stay as they are, also its own
+/// that merely mention a "#channel".
 void CreditWebUser(const Runtime& rt, Line& line) {
     const std::string_view start = Mid(line.text.text, 0, kRelayedNameReach);
     const std::string name = UnescapeWebName(LeftOf(start, " "));
-    if (!Contains(start, " ") || !Contains(start, "#") || name.size() < kTagLength)
+    if (!Contains(start, " ") || !Contains(name, "#") || name.size() < kTagLength)
         return;
     line.name = {GetUserNameColor(rt, Mid(name, 0, name.size() - kTagLength), 0, kOtherNameColor), "*" + name};
     line.text = {GetUserTextColor(rt, name, 0, kNearWhite, false), RightOf(line.text.text, " ")};

@@ -8,6 +8,7 @@
 #include "app/botnet/ids.h"
 #include "app/botnet/notices.h"
 #include "app/botnet/users.h"
+#include "app/botnet/web_channel.h"
 
 namespace qerl::botnet {
 namespace {
@@ -43,6 +44,7 @@ void InferEndOfTransfers(Session& session, std::uint8_t id) {
     if (id != kBncUserInfo && connection.BotNetUserListRequested && !connection.BotNetUserListComplete) {
         connection.BotNetUserListComplete = true;
         link.silent = false;
+        ReportWebChannelOnline(session);
     }
     if (id != kBncDatabase && connection.BotNetDatabaseRequested && connection.BotNetUserListComplete &&
         !session.BotNetDatabaseComplete) {

@@ -74,6 +74,7 @@ TEST_F(BotNetMessages, ReceivedChat) {
         {Chat(1, 0, 13, "web_user\\_1#4321 hi there"), "(BotNet) <*web user_1#4321> hi there"},
         {Chat(1, 1, 13, "Dave#4321 waves"), "(BotNet) <*Dave#4321 waves>"},
         {Chat(1, 0, 13, "see #lobby"), "(BotNet) <Discord> see #lobby"},
+        {Chat(1, 0, 13, "welcome to #lobby"), "(BotNet) <Discord> welcome to #lobby"},
         {Chat(2, 1, 12, "nods"), "(BotNet) <From: *Bob%12 nods>"},
         {Chat(2, 0, 13, "reset"), "(BotNet) <From: Discord> reset"},
     };

@@ -72,6 +72,17 @@ TEST_F(WebChannel, TheServiceIsGreetedAlsoWhenOurAccountComesLast) {
     EXPECT_THAT(Told(), testing::Contains("chaton"));
 }
 
+TEST_F(WebChannel, AnOlderServerEndsTheListWithoutAMarkAndTheServiceIsStillReported) {
+    session.connection = {};
+    LogOn(3);
+    AddUser({.id = 1, .name = "MyBot", .account = "Me", .database = "main"});
+    SentMessages();
+    AddUser({.id = kService, .name = "Relay", .account = "discord"});
+    EXPECT_THAT(Told(), testing::Contains("chaton"));
+    EXPECT_THAT(Printed(), testing::Not(testing::Contains("WebChannel service is now online.")));
+    EXPECT_EQ(Shown(kBncKeepAlive), Lines{"WebChannel service is now online."});
+}
+
 TEST_F(WebChannel, EventTimesAreMovedByWholeHoursAndNotWrapped) {
     Link();
     constexpr int kDay = 86'400;

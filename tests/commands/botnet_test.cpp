@@ -76,6 +76,15 @@ TEST_F(BotNetCommands, QuestionsAndMistakesSendNothing) {
     EXPECT_EQ(SentToBotNet(), Messages{});
 }
 
+TEST_F(BotNetCommands, OfflineTheyRefuseButTheDatabaseStillAnswers) {
+    AddEntry("bob", "C");
+    rt.botnet.BotNetLoggedOn = false;
+    for (const char* line : {"/bnd hi", "/bnwe anna waves", "/bnr yes", "/botnetmessage %7 Me ver", "/botnetinfo %7"})
+        EXPECT_EQ(Answer(line), Lines{"You are not connected to BotNet!"}) << line;
+    EXPECT_EQ(Answer("/findex Bob"), Lines{"Bob => C"});
+    EXPECT_EQ(SentToBotNet(), Messages{});
+}
+
 TEST_F(BotNetCommands, TheWhisperLockTakesTypedChatAndCanBeLiftedOffline) {
     EXPECT_EQ(Answer("/setbnwlock %7"), Lines{"BotNet whisper lock target set to: Anna"});
     Type("secret");

@@ -52,6 +52,18 @@ TEST_F(RandomNames, DamagedTableIsReportedAndReadAgain) {
     EXPECT_EQ(MakeRandomName(services, "Fallback"), "Fallback");
 }
 
+TEST_F(RandomNames, TableRecordsHoldANumberAndTwoTexts) {
+    const auto line = [](std::string_view number, std::string_view name) {
+        return fmt::format("x\t{}\t\t\t\t{}\t\t\t\tAlias\r\n", number, name);
+    };
+    files.Replace(folder.path + "monstats.txt", line("Id", "Name") + line(" 7.50", "Imp") + line("12", "Bat"));
+    const auto& table = LoadGameTextTable(rt, services.words, services::GameTextKind::Monsters);
+    Lines records;
+    for (const auto& record : table)
+        records.push_back(Join(Lines{record.number, record.name, record.alias}, "\t"));
+    EXPECT_EQ(records, (Lines{"0\tName\tAlias", "7.5\tImp\tAlias", "12\tBat\tAlias"}));
+}
+
 TEST(MangleName, LookAlikesDoNotLengthenAName) {
     ScriptedRandom random;
     random.bytes = std::string(9, '\xFF');

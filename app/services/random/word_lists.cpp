@@ -5,18 +5,21 @@
 #include "app/foundation/text.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace qerl::services {
 namespace {
 
 struct TableLayout {
     std::string_view file;
+    std::size_t numberColumn;
     std::size_t nameColumn;
     std::size_t aliasColumn;
     std::size_t leastColumns;
 };
 
-constexpr TableLayout kTables[] = {{"monstats.txt", 5, 9, 10}, {"objects.txt", 0, 1, 3}, {"Levels.txt", 0, 120, 121}};
+constexpr TableLayout kTables[] = {
+    {"monstats.txt", 1, 5, 9, 10}, {"objects.txt", 2, 0, 1, 3}, {"Levels.txt", 1, 0, 120, 121}};
 constexpr std::string_view kNamesFile = "randomnames.txt";
 constexpr std::string_view kTitlesFile = "gametitles.txt";
 
@@ -47,6 +50,14 @@ const std::vector<Entry>& Load(Runtime& rt, WordList<Entry>& list, std::string_v
     return list.entries;
 }
 
+/// "7.50" gives "7.5", "12" stays "12", and a column that does not begin with a number gives "0".
+std::string LeadingNumber(std::string_view column) {
+    column.remove_prefix(std::min(column.find_first_not_of(' '), column.size()));
+    double number = 0;
+    std::from_chars(column.data(), column.data() + column.size(), number, std::chars_format::fixed);
+    return fmt::format("{}", number);
+}
+
 std::string WholeLine(std::string_view line) {
     return std::string(line);
 }
@@ -67,7 +78,8 @@ const std::vector<GameTextRecord>& LoadGameTextTable(Runtime& rt, WordLists& lis
         const auto columns = Split(line, "\t");
         if (columns.size() < layout.leastColumns)
             return std::nullopt;
-        return GameTextRecord{std::string(columns[layout.nameColumn]), std::string(columns[layout.aliasColumn])};
+        return GameTextRecord{LeadingNumber(columns[layout.numberColumn]), std::string(columns[layout.nameColumn]),
+                              std::string(columns[layout.aliasColumn])};
     };
     return Load(rt, lists.GameTextTables[index], layout.file, parse);
 }

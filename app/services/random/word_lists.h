@@ -11,8 +11,9 @@ struct WordList {
     bool loaded = false; // until then, the next request reads the file again
 };
 
-/// Two columns of a line in one of the game's tab-separated tables.
+/// Three columns of a line in one of the game's tab-separated tables.
 struct GameTextRecord {
+    std::string number; // the number that its column begins with, in decimal; "0" when there is none
     std::string name;
     std::string alias;
 };

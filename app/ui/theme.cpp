@@ -40,6 +40,8 @@ public:
             DrawBorder(*option, *painter, true, ToQColor(kCharcoal));
         else
             QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (element == PE_IndicatorCheckBox) // Fusion outlines it in a shade of the window's black
+            DrawBorder(*option, *painter, option->state & State_HasFocus, {}, kHandle);
     }
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
@@ -54,9 +56,10 @@ public:
     }
 
 private:
-    static void DrawBorder(const QStyleOption& option, QPainter& painter, bool accented, const QBrush& fill = {}) {
+    static void DrawBorder(const QStyleOption& option, QPainter& painter, bool accented, const QBrush& fill = {},
+                           ChatColor plain = kBorder) {
         painter.save();
-        painter.setPen(ToQColor(accented ? kSelectionColor : kBorder));
+        painter.setPen(ToQColor(accented ? kSelectionColor : plain));
         painter.setBrush(fill);
         painter.drawRect(QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5));
         painter.restore();

@@ -84,7 +84,8 @@ class Driver:
         return self.request("menu_items", menu)
 
     def screenshot(self, path, widget="frmMain"):
-        self.request("grab", widget, file=str(Path(path).resolve()))
+        """Of the widget, or with None of the whole screen."""
+        self.request("grab", widget or (), file=str(Path(path).resolve()))
 
     # Acting. Each returns when the program has dealt with it, or has opened something modal.
 

@@ -56,7 +56,7 @@ std::vector<SettingRow> Rows() {
          "(Optional)\r\nIf this field is not empty, the bot will automatically register the e-mail for the account you "
          "specified when you log on."},
         {"Server", AsServerList(),
-         Examples({"east.example.org (Azeroth)", "west.example.org (Lordaeron)", "europe.example.org (Northrend)",
+         Examples({"east.example.org (Azeroth)", "west.example.org (Lordaeron)", "eu.example.org (Northrend)",
                    "asia.example.org (Kalimdor)"})},
         ProductRow(),
         {"Home channel", AsTyped(&S::HomeChannel),

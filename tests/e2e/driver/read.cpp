@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -60,7 +61,10 @@ QJsonValue Property(const Request& request) {
 }
 
 QJsonValue Grab(const Request& request) {
-    if (!Target(request).grab().save(request["file"].toString())) // in the format that the name ends with
+    // Without a widget, the whole screen: popups and tips included, where the platform can show them.
+    const QPixmap picture =
+        request["path"].toArray().isEmpty() ? QGuiApplication::primaryScreen()->grabWindow(0) : Target(request).grab();
+    if (!picture.save(request["file"].toString())) // in the format that the name ends with
         throw Refusal("cannot write " + request["file"].toString());
     return {};
 }

@@ -88,6 +88,9 @@ TEST_F(TalkEvents, AnEncipheredWhisperThatFollowsItsKeyIsDeciphered) {
     const std::string key = HandleEncryptionCommand(core, "sendkey pact", "Bob").outgoing;
     const std::string secret = '\xBB' + HandleEncryptionCommand(core, "des at dawn", "Bob").outgoing;
     HandleEncryptionCommand(core, "delkey pact", "Bob");
+    // Only a key delivery follows the mark with 0xB9, so the lines below show that the mark alone is enough.
+    ASSERT_EQ(key[1], '\xB9');
+    ASSERT_NE(secret[1], '\xB9');
 
     EXPECT_THAT(Shown(kEventWhisperReceived, "Stranger", key), ElementsAre("<From: Stranger> " + key));
     EXPECT_THAT(Shown(kEventWhisperReceived, "Bob", secret), ElementsAre("<From: Bob> (Key not loaded)"));

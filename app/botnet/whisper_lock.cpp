@@ -42,7 +42,7 @@ void FollowWhisperLock(Session& session, const BotNetUser& listed) {
 
 std::optional<ChatRecipient> FindWhisperLockTarget(Session& session) {
     const ChatLocks& locks = session.rt.locks;
-    const ChatRecipient target{locks.BotNetWhisperLock, locks.BotNetWhisperLockName, locks.BotNetWhisperLockAccount};
+    ChatRecipient target{locks.BotNetWhisperLock, locks.BotNetWhisperLockName, locks.BotNetWhisperLockAccount};
     if (WhisperLockId(session) != 0)
         return target;
     AddChat(session.rt, kRed,

@@ -17,6 +17,7 @@
 #include <filesystem>
 
 // Present only under the address sanitizer, whose allocator `mallinfo2` knows nothing of.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer's own name for it
 extern "C" [[gnu::weak, gnu::visibility("default")]] std::size_t __sanitizer_get_current_allocated_bytes();
 
 namespace qerl::test {

@@ -43,9 +43,12 @@ void CountAttempt(clsQerlBotv3& hub, ConnectionKind kind, const BackOff& backOff
     }
 }
 
+/// The timer is stopped last, so that an attempt that fails to start is made again. One whose socket is still closing
+/// is made again too: a logon service closing in chat schedules nothing when it has closed.
 void Reconnect(clsQerlBotv3& hub, ConnectionKind kind) {
-    hub.rt.timers.StopTimer(RouteOf(kind).reconnectTimer);
     OpenConnection(hub, kind);
+    if (SocketOf(hub, kind).State() != SocketState::Closing)
+        hub.rt.timers.StopTimer(RouteOf(kind).reconnectTimer);
 }
 
 void Schedule(clsQerlBotv3& hub, ConnectionKind kind, int delay) {
@@ -153,9 +156,11 @@ void LogonTimeoutProc(clsQerlBotv3& hub) {
     if (!hub.rt.links[ConnectionKind::BattleNet].silent || hub.bncs.connection.logon.ServerToken != 0)
         AddChat(hub.rt, kRed, "Logon to Battle.net timed out!");
     RestartConnection(hub, ConnectionKind::BattleNet);
-    // A logon service that has accepted and never answered would hold up every later logon too.
-    if (hub.sockets.wsBNLS.IsConnected() && !hub.services.logonService.BNLSAuthorized)
-        RestartConnection(hub, ConnectionKind::LogonService);
+    // A logon service that has stopped answering would hold up every later logon too.
+    constexpr auto kService = ConnectionKind::LogonService;
+    const bool serviceSilent = MillisecondsSince(hub.rt, hub.rt.links[kService].LastReceiveTime) >= kLogonTimeout;
+    if (hub.sockets.wsBNLS.IsConnected() && (!hub.services.logonService.BNLSAuthorized || serviceSilent))
+        RestartConnection(hub, kService);
 }
 
 } // namespace qerl::hub

@@ -43,12 +43,12 @@ void CountAttempt(clsQerlBotv3& hub, ConnectionKind kind, const BackOff& backOff
     }
 }
 
-/// The timer is stopped last, so that an attempt that fails to start is made again. One whose socket is still closing
-/// is made again too: a logon service closing in chat schedules nothing when it has closed.
 void Reconnect(clsQerlBotv3& hub, ConnectionKind kind) {
+    // Tried again at the next tick: a logon service that closes in chat schedules nothing once it has closed.
+    if (SocketOf(hub, kind).State() == SocketState::Closing)
+        return;
+    hub.rt.timers.StopTimer(RouteOf(kind).reconnectTimer);
     OpenConnection(hub, kind);
-    if (SocketOf(hub, kind).State() != SocketState::Closing)
-        hub.rt.timers.StopTimer(RouteOf(kind).reconnectTimer);
 }
 
 void Schedule(clsQerlBotv3& hub, ConnectionKind kind, int delay) {

@@ -15,7 +15,6 @@ namespace qerl::hub {
 namespace {
 
 constexpr auto kKind = ConnectionKind::BattleNet;
-constexpr int kLogonTimeout = 60'000;
 /// The value of "Random product" that draws the text gateway too. Lower ones leave it out.
 constexpr int kAnyProduct = 3;
 

@@ -44,6 +44,9 @@ void CountAttempt(clsQerlBotv3& hub, ConnectionKind kind, const BackOff& backOff
 }
 
 void Reconnect(clsQerlBotv3& hub, ConnectionKind kind) {
+    // Tried again at the next tick: a logon service that closes in chat schedules nothing once it has closed.
+    if (SocketOf(hub, kind).State() == SocketState::Closing)
+        return;
     hub.rt.timers.StopTimer(RouteOf(kind).reconnectTimer);
     OpenConnection(hub, kind);
 }
@@ -153,9 +156,11 @@ void LogonTimeoutProc(clsQerlBotv3& hub) {
     if (!hub.rt.links[ConnectionKind::BattleNet].silent || hub.bncs.connection.logon.ServerToken != 0)
         AddChat(hub.rt, kRed, "Logon to Battle.net timed out!");
     RestartConnection(hub, ConnectionKind::BattleNet);
-    // A logon service that has accepted and never answered would hold up every later logon too.
-    if (hub.sockets.wsBNLS.IsConnected() && !hub.services.logonService.BNLSAuthorized)
-        RestartConnection(hub, ConnectionKind::LogonService);
+    // A logon service that has stopped answering would hold up every later logon too.
+    constexpr auto kService = ConnectionKind::LogonService;
+    const bool serviceSilent = MillisecondsSince(hub.rt, hub.rt.links[kService].LastReceiveTime) >= kLogonTimeout;
+    if (hub.sockets.wsBNLS.IsConnected() && (!hub.services.logonService.BNLSAuthorized || serviceSilent))
+        RestartConnection(hub, kService);
 }
 
 } // namespace qerl::hub

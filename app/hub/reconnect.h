@@ -25,6 +25,9 @@ void ReconnectBattleNet(clsQerlBotv3& hub);
 void ReconnectBotNet(clsQerlBotv3& hub);
 void ReconnectIRC(clsQerlBotv3& hub);
 
+/// How long a connection to Battle.net may take from the connect to the chat.
+inline constexpr int kLogonTimeout = 60'000;
+
 void ConnectTimeoutProc(clsQerlBotv3& hub);
 void LogonTimeoutProc(clsQerlBotv3& hub);
 

@@ -14,12 +14,14 @@ namespace qerl::hub {
 namespace {
 
 void wsBNLS_OnConnect(clsQerlBotv3& hub) {
+    NoteSignOfLife(hub.rt, ConnectionKind::LogonService);
     MarkEstablished(hub.rt, ConnectionKind::LogonService, MonitorChannel::LogonService);
     AddConnectStatus(hub.rt, ConnectionKind::LogonService, kGreen, "Connected to BNLS!");
     services::SendBNLSMessage(hub.services, services::kBnlsAuthorize);
 }
 
 void wsBNLS_OnDataArrival(clsQerlBotv3& hub) {
+    NoteSignOfLife(hub.rt, ConnectionKind::LogonService);
     CutMessages(hub.rt, hub.sockets.wsBNLS, kBNLSFraming,
                 [&](std::string_view message) { services::ParseBNLSMessage(hub.services, message); });
 }

@@ -72,6 +72,11 @@ TEST_F(Program, ReconnectMakesThatConnectionAndNoOther) {
 }
 
 TEST_F(Program, ReconnectSaysWhatIsNotConfigured) {
+    const std::size_t peers = network.peers.size();
+    Type("/reconnect moon");
+    EXPECT_EQ(Printed(), Lines{"Usage: /reconnect [bnet|bnls|botnet|irc|realm]."});
+    EXPECT_EQ(network.peers.size(), peers);
+    EXPECT_TRUE(SentMessages().empty());
     Type("/reconnect bnls");
     Type("/reconnect realm");
     rt.lasting.ProductIndex = kD2XP;

@@ -56,15 +56,18 @@ TEST_F(Reconnecting, GivesUpOnAConnectOrALogonThatTakesTooLong) {
     EXPECT_THAT(Printed(), Contains("Logon to Battle.net timed out!").Times(1));
 }
 
-TEST_F(Reconnecting, ReplacesALogonServiceThatNeverAnswers) {
+TEST_F(Reconnecting, ReplacesALogonServiceThatNeverAnswersOrHasStopped) {
     rt.settings.BNLSAddress.host = "10.0.0.2";
     hub::OpenConnection(hub, BattleNet);
-    network.Last().Accept();
-    const Peer& service = network.PeerAt(9367);
-    service.Accept();
-    clock.Advance(66'000);
-    EXPECT_FALSE(service.IsOpen());
-    EXPECT_TRUE(network.PeerAt(9367).IsOpen());
+    for (const bool authorized : {false, true}) {
+        network.PeerAt(6112).Accept();
+        const Peer& service = network.PeerAt(9367);
+        service.Accept();
+        services.logonService.BNLSAuthorized = authorized;
+        clock.Advance(66'000);
+        EXPECT_FALSE(service.IsOpen()) << authorized;
+        EXPECT_TRUE(network.PeerAt(9367).IsOpen());
+    }
 }
 
 TEST_F(Reconnecting, LeavesTheLogonServiceClosedWhileInChat) {
@@ -76,6 +79,12 @@ TEST_F(Reconnecting, LeavesTheLogonServiceClosedWhileInChat) {
     network.Last().Close();
     EXPECT_EQ(TimeToNextConnection(), 0U);
     EXPECT_EQ(Printed(), Lines{});
+
+    // Asked for, it comes back, although its close schedules nothing in chat.
+    hub::OpenConnection(hub, LogonService);
+    network.Last().Accept();
+    hub::RestartConnection(hub, LogonService);
+    EXPECT_GT(TimeToNextConnection(), 5000U);
 }
 
 TEST_F(Reconnecting, NoSequenceOfRequestsLeavesAConnectionWithoutAFuture) {

@@ -96,6 +96,14 @@ TEST_F(ChatEntry, AnnouncesABannerOnceAndAlwaysAcknowledgesIt) {
     EXPECT_EQ(session.AdHistory.size(), 1u);
 }
 
+TEST_F(ChatEntry, TheAdHistoryKeepsOnlyTheNewestBanners) {
+    for (int ad = 0; ad < 150; ++ad)
+        Receive(0x15, Dword(ad) + Dword(0) + Dword(1) + Dword(2) + Text(fmt::format("ad{}.pcx", ad)) + Text("link"));
+    ASSERT_EQ(session.AdHistory.size(), 100u);
+    EXPECT_EQ(session.AdHistory.front().file, "ad50.pcx");
+    EXPECT_EQ(session.AdHistory.back().file, "ad149.pcx");
+}
+
 TEST_F(ChatEntry, AMessageBoxShowsItsTextCleaned) {
     Receive(0x19, Dword(0) + Text("Go\naway") + Text("Caption"));
     EXPECT_EQ(Printed(), Lines{"Message box from Battle.net: Go.away"});

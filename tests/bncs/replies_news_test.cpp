@@ -50,17 +50,19 @@ TEST_F(NewsReplies, ADamagedCacheGivesWhatItStillHolds) {
     }
 }
 
-TEST_F(NewsReplies, EndlessNewsIsBoundedAndTheNewestIsKept) {
+TEST_F(NewsReplies, EndlessNewsIsBoundedAndPushesOutNothingStored) {
+    ReceiveNews(2, Item(60, "honest") + Item(0, "Welcome"));
     const std::string text(30000, 'x');
-    for (int time = 1; time <= 50; ++time)
+    for (int time = 1000; time < 1050; ++time)
         ReceiveNews(2, Item(time, text) + Item(0, "Welcome"));
-    for (int time = 51; time <= 100; ++time)
+    for (int time = 2000; time < 2050; ++time)
         ReceiveNews(1, Item(time, text));
-    EXPECT_LT(Cache().size(), 300'000u);
+    EXPECT_TRUE(Cache().starts_with(Item(60, "honest")));
+    EXPECT_LE(Cache().size(), 256u * 1024);
     EXPECT_LT(state.PendingNewsEntries.size(), 300'000u);
     EXPECT_LT(state.NewsText.size(), 1'100'000u);
     bncs::RequestNews(session);
-    EXPECT_EQ(state.NewestNewsTime, 50);
+    EXPECT_EQ(state.NewestNewsTime, 1007) << "eight of the flood's items fit beside the stored one";
 }
 
 } // namespace

@@ -101,6 +101,17 @@ TEST_F(Logon, AnswersGoToTheRequestsInOrder) {
     EXPECT_EQ(SentMessages().size(), 2U);
 }
 
+TEST_F(Logon, AServerThatNeverAnswersGetsAHundredAccountRequests) {
+    rt.OpenWindowFlags = kBotNetSetupWindow;
+    Join();
+    for (int i = 0; i < 150; ++i)
+        LogonBotNetAccount(session, "Me", "a");
+    EXPECT_EQ(SentMessages().size(), 100U);
+    Receive(kBncAccount, Dword(0) + Dword(1));
+    LogonBotNetAccount(session, "Me", "a");
+    EXPECT_EQ(SentMessages().size(), 1U) << "an answer makes room";
+}
+
 TEST_F(Logon, TheDialogsActionsAreSentAndNoPasswordIsTraced) {
     const SetupFields fields{"other", "newsecret", "You", "yoursecret"};
     PerformSetupAction(session, SetupAction::LogonAccount, fields);

@@ -96,6 +96,15 @@ TEST_F(IrcEvents, ChannelsWithTheSameNumberStayApart) {
     EXPECT_EQ(Rows(), first + " Me " + second + " ~Ann Me");
 }
 
+TEST_F(IrcEvents, AServerCanPutUsInOnlySoManyChannels) {
+    for (int i = 0; i < 1200; ++i)
+        Receive(fmt::format(":Me!u@h JOIN #c{}", i));
+    EXPECT_EQ(rt.irc.IRCJoinedChannels.size(), 1000U);
+    Receive(":Me!u@h PART #c0");
+    Receive(":Me!u@h JOIN #late");
+    EXPECT_EQ(rt.irc.IRCJoinedChannels.back(), "#late");
+}
+
 TEST_F(IrcEvents, AFullListGivesNoMoreRows) {
     for (std::size_t i = 0; i < core::kMostListEntries; ++i)
         Receive(fmt::format(":srv 353 Me = #Lab :n{}", i));

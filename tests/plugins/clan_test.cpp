@@ -164,6 +164,19 @@ TEST_F(Tovrel, KeepsTheRowsInStepWithTheServer) {
     EXPECT_FALSE(Button("OK").isEnabled());
 }
 
+TEST_F(Tovrel, AServerCannotGrowTheClanPastAThousand) {
+    JoinAs(4);
+    Open();
+    List({Member("Me", 4)});
+    for (int i = 0; i < 1200; ++i)
+        Offer(0x7F, Member("Peon" + std::to_string(i), 1));
+    EXPECT_EQ(Rows().size(), 1000U);
+    Offer(0x7E, Text("Peon0"));
+    Offer(0x7F, Member("Late", 2));
+    EXPECT_EQ(Rows().size(), 1000U);
+    EXPECT_EQ(Rows().back(), "Late") << "a leaver makes room";
+}
+
 TEST_F(Tovrel, AMessageCutShortChangesNothing) {
     JoinAs(4);
     Open();

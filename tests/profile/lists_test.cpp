@@ -1,9 +1,11 @@
 #include "app/foundation/files.h"
+#include "app/foundation/text.h"
 #include "app/profile/address_lists.h"
 #include "app/profile/record_lists.h"
 #include "tests/support/world.h"
 
-#include <gtest/gtest.h>
+#include <fmt/core.h>
+#include <gmock/gmock.h>
 
 namespace qerl::test {
 namespace {
@@ -29,6 +31,22 @@ TEST_F(Lists, ServerFilesAreMergedAndSortedByTheirFirstCharacter) {
     files.diskFull = true;
     SaveServerFiles(profile);
     EXPECT_EQ(Printed(), Lines{"SaveServerFiles"});
+}
+
+TEST_F(Lists, AServerNamesOnlySoManyNewFilesAndStoredOnesAllStay) {
+    std::string stored;
+    for (int i = 0; i < 1500; ++i)
+        stored += fmt::format("old{}\r\n", i);
+    files.Replace(folder.path + "Files.txt", stored);
+    for (int i = 0; i < 1200; ++i)
+        AddServerFile(profile, fmt::format("new{}", i));
+    SaveServerFiles(profile);
+    const std::string text = ReadFile(folder.path + "Files.txt").value();
+    const auto saved = Split(text, "\r\n");
+    EXPECT_EQ(saved.size(), 1500u + 1000u + 1); // the last row is ended too
+    EXPECT_EQ(std::ranges::count_if(saved, [](std::string_view row) { return row.starts_with("old"); }), 1500);
+    EXPECT_THAT(saved, testing::Contains("new999"));
+    EXPECT_THAT(saved, testing::Not(testing::Contains("new1000")));
 }
 
 TEST_F(Lists, OnlyWholeProxyRecordsAreStored) {

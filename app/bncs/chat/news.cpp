@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <fmt/core.h>
 #include <functional>
-#include <iterator>
 #include <vector>
 
 namespace qerl::bncs {
@@ -32,23 +31,25 @@ std::string EntryOf(const NewsItem& item) {
     return MakeDWORD(item.time).append(item.text) + '\0';
 }
 
-/// The entries of as many of the newest items as the cache has room for, in the order given.
-std::string EntriesThatFit(const std::vector<NewsItem>& items) {
+/// The stored entries, then as many of the newest added items as there is room for beside them, in the order given.
+/// Only a flood fills the cache, and it must not push out what an earlier server said.
+std::string MergeEntries(const std::vector<NewsItem>& stored, const std::vector<NewsItem>& added) {
+    std::string entries;
+    for (const NewsItem& item : stored)
+        entries += EntryOf(item);
     std::vector<const NewsItem*> kept;
-    kept.reserve(items.size());
-    for (const NewsItem& item : items)
+    kept.reserve(added.size());
+    for (const NewsItem& item : added)
         kept.push_back(&item);
     std::ranges::stable_sort(kept, std::greater(), &NewsItem::time);
     std::size_t count = 0;
-    for (std::size_t size = 0; count < kept.size(); ++count) {
+    for (std::size_t size = entries.size(); count < kept.size(); ++count) {
         size += EntryOf(*kept[count]).size();
         if (size > kMostCachedBytes)
             break;
     }
     kept.resize(count);
     std::ranges::sort(kept);
-
-    std::string entries;
     for (const NewsItem* item : kept)
         entries += EntryOf(*item);
     return entries;
@@ -91,9 +92,7 @@ void CacheAddedNews(Session& session) {
     if (added.empty())
         return;
     std::string& cache = CurrentCache(session.rt);
-    std::vector<NewsItem> items = ReadItems(cache);
-    std::ranges::copy(ReadItems(added), std::back_inserter(items));
-    cache = EntriesThatFit(items);
+    cache = MergeEntries(ReadItems(cache), ReadItems(added));
     profile::SaveNews(session.rt, session.rt.lasting.ProductIndex);
 }
 

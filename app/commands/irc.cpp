@@ -96,8 +96,10 @@ Outcome WhoisLast(Session& session, std::string_view) {
     return RequirePartner(session, nick) ? Whois(session, nick) : Outcome::Done;
 }
 
-Outcome Ping(Session& session, std::string_view argument) {
-    irc::SendCtcpPing(session.irc, TakeWord(argument));
+Outcome Ping(Session& session, std::string_view nick) {
+    if (Contains(nick, " "))
+        return Outcome::BadArgument;
+    irc::SendCtcpPing(session.irc, nick);
     return Outcome::Done;
 }
 

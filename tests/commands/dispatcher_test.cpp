@@ -60,6 +60,18 @@ TEST_F(Dispatcher, AMissingOrBadArgumentPrintsTheUsageAndSendsNothing) {
     EXPECT_EQ(commandPorts.calls, Lines{});
 }
 
+TEST_F(Dispatcher, EveryCommandWithoutItsArgumentShowsItsUsageInAnyCase) {
+    rt.botnet.BotNetLoggedOn = rt.irc.IRCRegistered = services.realm.RealmReady = true;
+    for (const Command& command : AllCommands()) {
+        if (!RightOf(command.usage, " ").starts_with('<'))
+            continue;
+        EXPECT_TRUE(ProcessCommand(session, ToUpper(command.keyword) + "  "));
+        EXPECT_EQ(Printed(), Lines{fmt::format("Usage: {}", command.usage)}) << command.keyword;
+    }
+    EXPECT_EQ(server.TakeReceived(), "");
+    EXPECT_EQ(commandPorts.calls, Lines{});
+}
+
 TEST_F(Dispatcher, ATextFileIsSentAsIfTypedUpToTwentyLines) {
     const std::string path = folder.path + "poem.txt";
     std::string text = "first\r\n\r\n/rot13 a\n";

@@ -34,10 +34,11 @@ TEST(CommandsPage, ListsExactlyTheCommandsOfTheTable) {
 }
 
 TEST(CommandTable, NoKeywordHidesAnotherOrOneOfTheServers) {
-    std::set<std::string> taken{"w",    "m",     "msg",     "whisper", "me",    "emote",  "j",      "join",
-                                "f",    "c",     "friends", "clan",    "who",   "whois",  "whoami", "where",
-                                "dnd",  "unban", "squelch", "stats",   "time",  "users",  "help",   "resign",
-                                "mail", "o",     "options", "channel", "games", "whereis"};
+    std::set<std::string> taken{"w",    "m",         "msg",     "whisper", "me",    "emote",   "j",      "join",
+                                "f",    "c",         "friends", "clan",    "who",   "whois",   "whoami", "where",
+                                "dnd",  "unban",     "squelch", "stats",   "time",  "users",   "help",   "resign",
+                                "mail", "o",         "options", "channel", "games", "whereis", "r",      "reply",
+                                "rw",   "unsquelch", "beep",    "nobeep",  "astat"};
     for (const Command& command : AllCommands())
         EXPECT_TRUE(taken.insert(ToLower(command.keyword)).second) << command.keyword;
 }

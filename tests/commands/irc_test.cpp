@@ -36,6 +36,7 @@ TEST_F(IrcCommands, SendAndPrint) {
         {"/ircwhoislast", "WHOIS Ann\r\n", {}},
         {"/ircmsg ann", "", {"Usage: /ircmsg <nick|channel> <message>."}},
         {"/ircping Ann", fmt::format("PRIVMSG Ann :\1PING {}\1\r\n", clock.Now()), {}},
+        {"/ircping Ann Bob", "", {"Usage: /ircping <nick>."}},
         {"/irc WhoIs Bob", "WHOIS Bob\r\n", {}},
         {"/irc topic #Old Tea time", "TOPIC #Old :Tea time\r\n", {}},
         {"/irc mode #Lab +m", "mode #Lab +m\r\n", {}},

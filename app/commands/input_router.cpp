@@ -115,6 +115,8 @@ void SendInputLine(Session& session, std::string_view text, bool raw) {
         RouteCommand(session, line);
     else
         RouteChat(session, line);
+    // Whatever the line does, typing it ends an idle spell. The program's own commands do not come this way.
+    bncs::NetResetAwayIdle(session.bncs);
 }
 
 void SendRelayedLine(Session& session, std::string_view text, bool emote) {

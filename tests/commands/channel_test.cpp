@@ -44,18 +44,27 @@ TEST_F(Channel, WithNobodyToAnswerNothingIsSent) {
     EXPECT_EQ(Printed().size(), 3u);
 }
 
-TEST_F(Channel, RejoinLeavesFirstAndIsNoActivity) {
+TEST_F(Channel, RejoinLeavesFirstAndIsNoActivityWhenTheProgramRunsIt) {
     bncs.idle.IdleMinutes = 30;
-    Type("/rejoin");
+    commands::ProcessCommand(session, "rejoin");
+    EXPECT_EQ(bncs.idle.IdleMinutes, 30);
     Type("/rejoin My Home");
     EXPECT_EQ(SentMessages(),
               (std::vector<Sent>{
                   {0x10, ""}, {0x0C, Dword(2) + Text("Home")}, {0x10, ""}, {0x0C, Dword(2) + Text("My Home")}}));
-    EXPECT_EQ(bncs.idle.IdleMinutes, 30);
+    EXPECT_EQ(bncs.idle.IdleMinutes, 0);
 
     rt.lasting.ProductIndex = kCHAT;
     Type("/rejoin");
     EXPECT_EQ(server.TakeReceived(), "/join The Void\r\n/join Home\r\n");
+}
+
+TEST_F(Channel, AnyTypedCommandEndsAnIdleSpell) {
+    for (const char* line : {"/version", "/bnd hello", "/nosuchcommand"}) {
+        bncs.idle.IdleMinutes = 30;
+        Type(line);
+        EXPECT_EQ(bncs.idle.IdleMinutes, 0) << line;
+    }
 }
 
 TEST_F(Channel, AwayIsSentOnceEvenOutOfAnIdleSpell) {

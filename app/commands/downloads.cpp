@@ -22,6 +22,8 @@ Outcome Download(Session& session, std::string_view argument) {
 
     if (rt.bnet.UsingClassicChatApi)
         return Refuse(session, "Downloads are not available on the classic chat API!");
+    if (const auto refusal = services::RefusedDownload(session.services, name))
+        return Refuse(session, *refusal);
     AddChat(rt, kGrey, fmt::format("Downloading {} from {}:{}...", name, server.host, server.port));
     services::StartFileDownload(session.services, server.host, server.port, name, 0);
     return Outcome::Done;

@@ -105,6 +105,9 @@ TEST_F(ServiceCommands, Downloads) {
     Printed();
     Type("/downloads");
     EXPECT_EQ(Printed(), (Lines{"a.txt: Connecting.", "b.txt: Downloading (3 of 2,000 bytes)."}));
+
+    Type("/download QerlBotCore.so");
+    EXPECT_EQ(Printed(), Lines{"Failed to download file QerlBotCore.so! That name is not allowed."});
 }
 
 } // namespace

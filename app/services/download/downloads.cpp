@@ -34,14 +34,20 @@ bool MayDownload(std::string_view name) {
 
 } // namespace
 
+std::optional<std::string> RefusedDownload(const Session& session, std::string_view name) {
+    if (!MayDownload(name))
+        return fmt::format("Failed to download file {}! That name is not allowed.", name);
+    if (session.FileDownloads.size() >= kMostDownloads)
+        return fmt::format("Failed to download file {}! Too many downloads are running.", name);
+    return std::nullopt;
+}
+
 void StartFileDownload(Session& session, std::string_view host, int port, std::string_view name,
                        std::uint64_t fileTime) {
     if (session.rt.bnet.UsingClassicChatApi)
         return;
-    if (!MayDownload(name))
-        Report(session.bncs, kRed, "Failed to download file {}! That name is not allowed.", name);
-    else if (session.FileDownloads.size() >= kMostDownloads)
-        Report(session.bncs, kRed, "Failed to download file {}! Too many downloads are running.", name);
+    if (const auto refusal = RefusedDownload(session, name))
+        Report(session.bncs, kRed, "{}", *refusal);
     else
         session.FileDownloads.emplace_back(session,
                                            FileServerRequest{std::string(host), port, std::string(name), fileTime});

@@ -8,6 +8,7 @@ from support import proxies
 from support.bncs import BattleNet
 from support.bot import Bot
 from support.processes import LOOPBACK, free_port
+from support.waiting import PATIENCE, wait_until
 from support.wire import dword
 
 QUICK = {"Reconnect delta": "3"}
@@ -45,8 +46,10 @@ class Proxies(unittest.TestCase):
         self.assertEqual(server.peers, [])
 
 
-class DeadAfterOneMessage(BattleNet):
-    """Sends its first client a message that makes it hang up, then neither reads nor closes."""
+class SilentToTheFirst(BattleNet):
+    """Sends its first client `greeting`, then neither reads nor writes nor closes."""
+
+    greeting = b""
 
     def __init__(self, test):
         super().__init__(test)
@@ -56,8 +59,15 @@ class DeadAfterOneMessage(BattleNet):
     def serve(self, client):
         if client is not self.peers[0]:
             return super().serve(client)
-        client.send_raw(b"\xff\x00\x00\x00")
+        if self.greeting:
+            client.send_raw(self.greeting)
         self._released.wait()
+
+
+class DeadAfterOneMessage(SilentToTheFirst):
+    """Sends its first client a message that makes it hang up."""
+
+    greeting = b"\xff\x00\x00\x00"
 
 
 class Reconnects(unittest.TestCase):
@@ -80,6 +90,15 @@ class Reconnects(unittest.TestCase):
         server = DeadAfterOneMessage(self)
         bot = Bot(self, server.settings() | QUICK)
         bot.wait_for_line("Invalid BNCS message received")
+        server.wait_for_user("Tester", "Lab")
+        self.assertTrue(server.peers[0].connected)
+
+
+    def test_after_a_peer_that_accepts_and_never_answers(self):
+        server = SilentToTheFirst(self)
+        bot = Bot(self, server.settings() | QUICK)
+        # The logon is given a minute.
+        wait_until(lambda: bot.new_lines("Logon to Battle.net timed out!"), "the logon to time out", PATIENCE + 60)
         server.wait_for_user("Tester", "Lab")
         self.assertTrue(server.peers[0].connected)
 

@@ -96,6 +96,8 @@ Outcome SwitchWebChat(Session& session, std::string_view state) {
     session.rt.settings.WebChannelChat = on;
     profile::SaveSettings(session.bncs.profile);
     botnet::SetWebChat(session.botnet);
+    if (on && session.rt.settings.WebChannelPassword.empty()) // the service is told to stay off
+        return Refuse(session, "Web chat is enabled, but stays off without a WebChannel password.");
     AddChat(session.rt, kGrey, on ? "Web chat is enabled." : "Web chat is disabled.");
     return Outcome::Done;
 }

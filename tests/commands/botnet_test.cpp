@@ -108,6 +108,10 @@ TEST_F(BotNetCommands, WebChatIsSwitchedAtTheService) {
     Type("/webchat ON");
     Type("/webchat off");
     EXPECT_EQ(SentToBotNet(), (Messages{Chat(2, 0, 9, "chaton"), Chat(2, 0, 9, "chatoff")}));
+
+    rt.settings.WebChannelPassword.clear();
+    EXPECT_EQ(Answer("/webchat on"), Lines{"Web chat is enabled, but stays off without a WebChannel password."});
+    EXPECT_EQ(SentToBotNet(), Messages{Chat(2, 0, 9, "chatoff")});
 }
 
 TEST_F(BotNetCommands, DatabaseListings) {

@@ -24,6 +24,11 @@ std::string DumpLine(std::size_t offset, std::string_view bytes) {
     return fmt::format("{:04X}:  {}  {}", offset & 0xFFFF, hex, characters);
 }
 
+bool IsOctet(std::string_view part) {
+    const auto value = IsDigits(part) ? ParseInteger(part) : std::nullopt;
+    return value && *value <= 0xFF;
+}
+
 } // namespace
 
 std::string MakeDWORD(std::uint32_t value) {
@@ -91,7 +96,7 @@ std::string IPToString(std::uint32_t address) {
 
 bool IsDottedNumber(std::string_view text) {
     const auto parts = Split(text, ".");
-    return parts.size() == 4 && std::ranges::all_of(parts, IsDigits);
+    return parts.size() == 4 && std::ranges::all_of(parts, IsOctet);
 }
 
 std::uint32_t StringToIP(std::string_view dotted) {
@@ -99,12 +104,8 @@ std::uint32_t StringToIP(std::string_view dotted) {
     if (!IsDottedNumber(dotted))
         return kNoAddress;
     std::string octets;
-    for (const std::string_view part : Split(dotted, ".")) {
-        const auto octet = ParseInteger(part);
-        if (!octet || *octet > 0xFF)
-            return kNoAddress;
-        octets += static_cast<char>(*octet);
-    }
+    for (const std::string_view part : Split(dotted, "."))
+        octets += static_cast<char>(*ParseInteger(part));
     return GetDWORD(octets);
 }
 

@@ -30,7 +30,7 @@ std::string HexDump(std::string_view bytes);
 
 /// An address as messages hold it: the first octet in the lowest byte.
 std::string IPToString(std::uint32_t address);
-/// Whether the text is four numbers joined by dots.
+/// Whether the text is four numbers from 0 to 255 joined by dots. Anything else is a name to be looked up.
 bool IsDottedNumber(std::string_view text);
 /// The reverse of `IPToString`; 0xFFFFFFFF for a text that is no address.
 std::uint32_t StringToIP(std::string_view dotted);

@@ -52,11 +52,13 @@ void EndSilentPhaseIfSteady(Runtime& rt, ConnectionKind kind) {
         rt.links[kind].silent = false;
 }
 
-/// Notes a proxy that has held up, and with "Scan SOCKS" goes on to try the next.
+/// Notes a SOCKS proxy that has held up, and with "Scan SOCKS" goes on to try the next. The records name a
+/// SOCKS version each, so an HTTP proxy has no place among them.
 void RecordProxy(clsQerlBotv3& hub) {
     Runtime& rt = hub.rt;
     const auto& proxy = hub.attempt.proxy;
-    if (!proxy || TimeOnline(rt, ConnectionKind::BattleNet) <= rt.settings.ScanSOCKSDelta * kHour ||
+    if (!proxy || proxy->method == kHttpProxy ||
+        TimeOnline(rt, ConnectionKind::BattleNet) <= rt.settings.ScanSOCKSDelta * kHour ||
         std::exchange(hub.attempt.proxyRecorded, true))
         return;
     AddChat(rt, kGrey, "Saving SOCKS record...");

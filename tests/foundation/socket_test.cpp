@@ -36,7 +36,11 @@ TEST_F(Socket, ConnectsByNameAndSendsWhatWasWaiting) {
 
 TEST_F(Socket, ReportsAFailedConnectFromTheEventLoop) {
     const std::tuple<std::string, int, std::string> cases[] = {
-        {"unknown", 1, "Host not found."}, {"", 1, "Host not found."}, {"127.0.0.1", 65536, "Invalid argument."}};
+        {"unknown", 1, "Host not found."},
+        {"1.2.3.256", 1, "Host not found."},
+        {"", 1, "Host not found."},
+        {"127.0.0.1", 65536, "Invalid argument."},
+    };
     for (const auto& [host, port, error] : cases) {
         socket.Connect(host, port);
         EXPECT_EQ(Events(), Lines{});

@@ -23,6 +23,14 @@ TEST(Bytes, IntegersAreLittleEndianAndCodesBackwards) {
         EXPECT_EQ(StringToIP(bad), 0xFFFFFFFF) << bad;
 }
 
+TEST(Bytes, DottedNumbersAreFourPartsOf0To255) {
+    for (const char* address : {"0.0.0.0", "255.255.255.255", "10.01.2.3"})
+        EXPECT_TRUE(IsDottedNumber(address)) << address;
+    for (const char* text : {"1.2.3.256", "999.1.1.1", "1.2.3.99999999999999999999", "1.2.3", "1.2.3.4.5", "1.2.3.4.x",
+                             "1..3.4", "1.2.3.-4", "1.2.3.+4", "", "chat.example.org"})
+        EXPECT_FALSE(IsDottedNumber(text)) << text;
+}
+
 TEST(Bytes, HexTextIsRefusedUnlessWholeAndPrintable) {
     for (const auto& [hex, bytes] : Cases{{"48 69", "Hi"}, {"4A", "J"}, {"0102", ""}, {"4", ""}, {"4g", ""}})
         EXPECT_EQ(HexToString(hex), bytes) << hex;

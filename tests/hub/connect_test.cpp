@@ -103,9 +103,13 @@ TEST_F(Connecting, GoesOnToTheNextProxyAfterOneThatNeverAnswers) {
 }
 
 TEST_F(Connecting, GoesDirectPastAnInvalidProxy) {
-    UseProxies("proxy.test:1080", hub::kSocks5);
-    EXPECT_EQ(OpenBattleNet().address, (Endpoint{"10.0.0.1", 6112}));
-    EXPECT_THAT(Printed(), Contains("Invalid SOCKS address specified (proxy.test)!"));
+    for (const std::string host : {"proxy.test", "1.2.3.256"}) {
+        UseProxies(host + ":1080", hub::kSocks5);
+        const Peer& server = OpenBattleNet();
+        EXPECT_EQ(server.address, (Endpoint{"10.0.0.1", 6112}));
+        EXPECT_THAT(Printed(), Contains("Invalid SOCKS address specified (" + host + ")!"));
+        server.Fail(kConnectionRefused);
+    }
 }
 
 TEST_F(Connecting, LogsOnWithAHashedNameAndLeavesTheProfileAlone) {

@@ -95,9 +95,17 @@ TEST_F(Proxy, LogsOnToSocks5WithoutTracingThePassword) {
 
 TEST_F(Proxy, LooksTheServerUpForTheMethodsThatNeedAnAddress) {
     EXPECT_EQ(Start(kHttpProxy, "localhost").received, "CONNECT 127.0.0.1:6112 HTTP/1.1\r\n\r\n");
-    EXPECT_EQ(Start(kSocks4, "unknown").received, "");
-    EXPECT_EQ(Printed(), (Lines{"Could not resolve host (unknown)!",
-                                "Must specify a valid IPv4 address for Battle.net when using SOCKS!"}));
+    for (const std::string server : {"unknown", "1.2.3.256"}) {
+        EXPECT_EQ(Start(kSocks4, server).received, "");
+        EXPECT_EQ(Printed(), (Lines{"Could not resolve host (" + server + ")!",
+                                    "Must specify a valid IPv4 address for Battle.net when using SOCKS!"}));
+    }
+}
+
+TEST_F(Proxy, NamesToSocks5AServerThatOnlyLooksLikeAnAddress) {
+    Peer& peer = Start(kSocks5, "1.2.3.256");
+    peer.Send(Hex("05 00"));
+    EXPECT_EQ(peer.TakeReceived(), Hex("05 01 00  05 01 00 03 09") + "1.2.3.256" + Hex("17 e0"));
 }
 
 } // namespace

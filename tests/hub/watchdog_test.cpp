@@ -131,18 +131,28 @@ TEST_F(Watchdog, LeavesAMutedServerTwiceAtMost) {
     }
 }
 
-TEST_F(Watchdog, RecordsAProxyThatHasHeldUpOnce) {
+TEST_F(Watchdog, RecordsASocksProxyThatHasHeldUpOnce) {
+    const std::tuple<int, std::string, std::string> cases[] = {
+        {hub::kSocks4, Hex("00 5a 00 00 00 00 00 00"), "4:10.9.9.9:99\r\n"},
+        {hub::kSocks5, Hex("05 00  05 00 00 01 0a 00 00 01 17 e0"), "5:10.9.9.9:99\r\n"},
+        {hub::kHttpProxy, "HTTP/1.1 200 OK\r\n\r\n", ""},
+    };
     rt.settings.UseSOCKS = true;
     rt.settings.SOCKS = "10.9.9.9:99";
-    rt.settings.SOCKSMethod = hub::kSocks4;
     rt.settings.ScanSOCKSDelta = 1;
-    Peer& proxy = Open(BattleNet);
-    proxy.Send(Hex("00 5a 00 00 00 00 00 00"));
-    EnterChat(proxy, "The Void");
-    for (const Ticks wait : {59 * kMinute, 2 * kMinute, kMinute})
-        RunAfter(wait, proxy);
-    EXPECT_EQ(Printed(), Lines{"Saving SOCKS record..."});
-    EXPECT_EQ(ReadFile(folder.path + "SOCKS.txt"), "4:10.9.9.9:99\r\n");
+    std::string records;
+    for (const auto& [method, accepted, record] : cases) {
+        rt.settings.SOCKSMethod = method;
+        Peer& proxy = Open(BattleNet);
+        proxy.Send(accepted);
+        EnterChat(proxy, "The Void");
+        for (const Ticks wait : {59 * kMinute, 2 * kMinute, kMinute})
+            RunAfter(wait, proxy);
+        EXPECT_EQ(Printed(), record.empty() ? Lines{} : Lines{"Saving SOCKS record..."}) << method;
+        records += record;
+        EXPECT_EQ(ReadFile(folder.path + "SOCKS.txt").value_or(""), records) << method;
+        proxy.Close();
+    }
 }
 
 } // namespace

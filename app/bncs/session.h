@@ -30,6 +30,9 @@ struct Session {
     Ports& ports;
 
     Connection connection;
+    // The banner outlives the connection, so that a reconnect does not announce it again.
+    std::uint32_t CurrentAdId = 0;
+    std::string CurrentAdFile;
     std::deque<Advertisement> AdHistory;
 
     ChannelMemory channels;

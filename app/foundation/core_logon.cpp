@@ -17,22 +17,24 @@ LogonContext::LogonContext(const CoreLibrary& core, std::string_view name, std::
       handle_(core.CreateLogonContext(std::string(name).c_str(), std::string(password).c_str()), core.FreeLogonContext),
       nameLength_(name.size()) {}
 
-std::string LogonContext::NumbersBeforeName(int (*build)(core::LogonContext*, char*), std::size_t count) {
+std::optional<std::string> LogonContext::NumbersBeforeName(int (*build)(core::LogonContext*, char*),
+                                                           std::size_t count) {
     std::string bytes(count * kLogonNumberSize + nameLength_ + 1, '\0');
-    build(handle_.get(), bytes.data());
+    if (build(handle_.get(), bytes.data()) <= 0)
+        return std::nullopt;
     bytes.resize(count * kLogonNumberSize);
     return bytes;
 }
 
-std::string LogonContext::BuildAccountCreate() {
+std::optional<std::string> LogonContext::BuildAccountCreate() {
     return NumbersBeforeName(core_->BuildAccountCreate, 2);
 }
 
-std::string LogonContext::BuildAccountLogon() {
+std::optional<std::string> LogonContext::BuildAccountLogon() {
     return NumbersBeforeName(core_->BuildAccountLogon, 1);
 }
 
-std::string LogonContext::BuildAccountChange() {
+std::optional<std::string> LogonContext::BuildAccountChange() {
     return NumbersBeforeName(core_->BuildAccountChange, 1);
 }
 

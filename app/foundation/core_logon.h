@@ -12,11 +12,12 @@ class LogonContext {
 public:
     LogonContext(const CoreLibrary& core, std::string_view name, std::string_view password);
 
-    /// A fresh salt and its verifier, 64 bytes. The message adds the account name.
-    std::string BuildAccountCreate();
-    /// The client's value A, 32 bytes. The message adds the account name.
-    std::string BuildAccountLogon();
-    std::string BuildAccountChange();
+    /// A fresh salt and its verifier, 64 bytes. The message adds the account name. Nothing when the library could
+    /// make no context or no value.
+    std::optional<std::string> BuildAccountCreate();
+    /// The client's value A, 32 bytes. The message adds the account name. Nothing, as above.
+    std::optional<std::string> BuildAccountLogon();
+    std::optional<std::string> BuildAccountChange();
 
     /// The 20 bytes that answer the server's challenge; later calls repeat the first answer. Nothing when either
     /// value is not 32 bytes, or B is 0 modulo N.
@@ -30,7 +31,7 @@ public:
 private:
     using Handle = std::unique_ptr<core::LogonContext, void (*)(core::LogonContext*)>;
 
-    std::string NumbersBeforeName(int (*build)(core::LogonContext*, char*), std::size_t count);
+    std::optional<std::string> NumbersBeforeName(int (*build)(core::LogonContext*, char*), std::size_t count);
 
     const CoreLibrary* core_;
     Handle handle_;

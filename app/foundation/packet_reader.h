@@ -16,7 +16,11 @@ class PacketReader {
 public:
     explicit PacketReader(std::string_view bytes) : rest_(bytes) {}
 
-    std::uint8_t ReadByte() { return ByteOf(ReadData(1)[0]); }
+    /// For the few replies that servers send cut short: from now on nothing throws. A number cut off keeps the bytes
+    /// that are there, the missing ones counting as 0; a text or block ends where the message does.
+    void ReadMissingAsEmpty() { missingIsEmpty_ = true; }
+
+    std::uint8_t ReadByte();
     std::uint16_t ReadWORD() { return GetWORD(ReadData(2)); }
     std::uint32_t ReadDWORD() { return GetDWORD(ReadData(4)); }
     std::int32_t ReadSignedDWORD() { return static_cast<std::int32_t>(ReadDWORD()); }
@@ -32,6 +36,7 @@ public:
 
 private:
     std::string_view rest_;
+    bool missingIsEmpty_ = false;
 };
 
 } // namespace qerl

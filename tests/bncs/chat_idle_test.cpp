@@ -85,7 +85,7 @@ TEST(FillIn, NeverTakesAValueForAVariable) {
 TEST_F(Idling, KeepsReturningHomeButStopsSayingSo) {
     rt.settings.StayHome = true;
     rt.settings.HomeChannel = "HOME";
-    session.connection.logon.CurrentAdId = 7;
+    session.CurrentAdId = 7;
     session.connection.events.HomeRejoinPending = true;
     clock.Advance(kHomeTick);
     EXPECT_EQ(SentMessages(), (std::vector<Sent>{{0x15, "68XIRATS" + Dword(7) + Dword(clock.UnixTime())}}));

@@ -1,3 +1,4 @@
+#include "app/bncs/logon/connection.h"
 #include "tests/bncs/logon_world.h"
 
 #include <fstream>
@@ -94,6 +95,19 @@ TEST_F(ChatEntry, AnnouncesABannerOnceAndAlwaysAcknowledgesIt) {
     EXPECT_EQ(Printed(), Lines{"Ad-banner is now ad.pcx."});
     EXPECT_EQ(SentMessages(), Messages(2, {0x21, "68XIRATS" + Dword(3) + Word(0)}));
     EXPECT_EQ(session.AdHistory.size(), 1u);
+}
+
+TEST_F(ChatEntry, ABannerIsRememberedAcrossAReconnect) {
+    rt.settings.DisplayAdBanner = true;
+    const auto show = [this](const std::string& file) {
+        Receive(0x15, Dword(3) + "xcp." + Dword(1) + Dword(2) + Text(file) + Text("link"));
+    };
+    show("ad.pcx");
+    CloseBNCSConnection(session);
+    Forget();
+    show("ad.pcx");
+    show("other.pcx");
+    EXPECT_EQ(Printed(), Lines{"Ad-banner is now other.pcx."});
 }
 
 TEST_F(ChatEntry, TheAdHistoryKeepsOnlyTheNewestBanners) {

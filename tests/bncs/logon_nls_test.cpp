@@ -130,6 +130,32 @@ TEST_F(NlsLogon, CreationAndPasswordChangeUseTheCredentialsGiven) {
     EXPECT_FALSE(logon.PendingNewPassword);
 }
 
+TEST_F(NlsLogon, NothingIsSentWhenTheCoreCannotMakeItsValues) {
+    const struct {
+        void (*request)(Session&);
+        std::vector<Segments> printed;
+    } requests[] = {
+        {[](Session& s) { LogonAccount(s, "NlsUser", "password", true); }, {{{kGrey, "Attempting to log on..."}}}},
+        {[](Session& s) { CreateAccount(s, "NlsUser", "password"); },
+         {{{kGrey, "Attempting to create account..."}}, {{kRed, "Create account failed"}}}},
+        {[](Session& s) { ChangeAccountPassword(s, "NlsUser", "password", "new"); },
+         {{{kRed, "Change password failed"}}}},
+    };
+    constexpr auto noContext = [](const char*, const char*) -> core::LogonContext* { return nullptr; };
+    constexpr auto noValue = [](core::LogonContext*, char*) { return 0; };
+    const auto createContext = core.CreateLogonContext;
+    for (const bool contextFails : {true, false}) {
+        core.CreateLogonContext = contextFails ? +noContext : createContext;
+        if (!contextFails)
+            core.BuildAccountLogon = core.BuildAccountCreate = core.BuildAccountChange = noValue;
+        for (const auto& [request, printed] : requests) {
+            request(session);
+            EXPECT_EQ(PrintedSegments(), printed) << (contextFails ? "without a context" : "without a value");
+            EXPECT_EQ(SentIds(), Ids{});
+        }
+    }
+}
+
 TEST_F(NlsLogon, ShowsTheServersOwnReasonCleaned) {
     Receive(0x54, Dword(15) + kServerProof + Text("locked\r\nout"));
     Receive(0x54, Dword(15));

@@ -9,6 +9,7 @@ struct WholeReply {
     int id;
     std::string body;
     int product = kD2XP;
+    bool wantsEveryValue = false; // cut short, it may end in a value of the wrong form
 };
 
 constexpr std::uint32_t kCookie = 7;
@@ -30,7 +31,7 @@ std::vector<WholeReply> WholeReplies() {
         {0x09, game + Text("a10000000map"), kWAR3},
         {0x1C, Dword(0)},
         {0x26, userData(1)},
-        {0x26, userData(3)},
+        {.id = 0x26, .body = userData(3), .wantsEveryValue = true}, // a time logged must follow a last logoff
         {0x26, userData(4)},
         {0x26, userData(15)},
         {0x26, userData(25)},
@@ -57,13 +58,19 @@ std::vector<WholeReply> WholeReplies() {
 }
 
 TEST_F(CutReplies, NoReplyRunsOnPastItsEndAtAnyLength) {
-    for (const auto& [id, body, product] : WholeReplies()) {
+    for (const auto& [id, body, product, wantsEveryValue] : WholeReplies()) {
         rt.lasting.ProductIndex = product;
+        // These two read what is cut off as 0 or empty, so only a value of the wrong form can stop them.
+        const bool handledWhenCut = (id == 0x26 || id == 0x35) && !wantsEveryValue;
         Lines lines;
         for (std::size_t length = 0; length <= body.size(); ++length) {
             state.PendingRequests = {{"none", "Ann", kCookie, "key"}};
             lines = Reply(id, body.substr(0, length));
             EXPECT_LE(lines.size(), 9u) << "id " << id << " cut to " << length;
+            if (handledWhenCut) {
+                EXPECT_THAT(lines, testing::Each(testing::Not(IsProcessingError())))
+                    << "id " << id << " cut to " << length;
+            }
         }
         EXPECT_THAT(lines, testing::Each(
                                testing::Not(testing::AnyOf(IsProcessingError(), testing::StartsWith("Unrecognized")))))

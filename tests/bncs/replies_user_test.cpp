@@ -118,6 +118,40 @@ TEST_F(UserReplies, AnUnknownNumberOfKeysIsBadData) {
     EXPECT_THAT(Reply(0x26, Dword(0) + Dword(0) + Cookie()),
                 ElementsAre("This shouldn't happen: none Ann 1 (1)", IsBadData()));
     EXPECT_EQ(Reply(0x26, Dword(0) + Dword(0) + Cookie()), Lines{});
+
+    state.PendingRequests = {{"none", "Ann", 5, ""}, {"W3XP", "Bob", 5, "a key"}};
+    EXPECT_THAT(Reply(0x26, Dword(1) + Dword(2) + Dword(5)),
+                ElementsAre("This shouldn't happen: none Ann 5", IsBadData()));
+    EXPECT_TRUE(state.PendingRequests.empty());
+}
+
+TEST_F(UserReplies, RepliesAboutAccountsReadWhatIsCutOffAsZeroOrEmpty) {
+    const struct {
+        int id;
+        std::span<const std::string_view> keys; // of a user-data request; none for a profile request
+        std::string body;                       // what follows the cookie's first byte
+        Lines printed;
+    } cases[] = {
+        {0x35, {}, "", {"Ann is not in a clan."}},
+        {0x35, {}, Zeros(4) + Text("hi"), {"Ann is not in a clan."}},
+        {0x26, SystemKeys, "", {"<record>", "    Recorddata for: Ann", "</record>"}},
+        {0x26,
+         SystemKeys,
+         Zeros(3) + Text("30785590 1761935360") + "An",
+         {"<record>", "    Recorddata for: Ann",
+          R"(    System\Account Created = )" + kNewYearText + " [0x01d5c03669050000]", R"(    System\Username = "An")",
+          "</record>"}},
+        {0x26, AccountTimeKeys, "", {}},
+    };
+    for (const auto& [id, keys, body, printed] : cases) {
+        if (keys.empty())
+            RequestProfile(session, "Ann", 0);
+        else
+            RequestUserData(session, "Ann", kPlainRequest, keys);
+        const std::string head = id == 0x26 ? Dword(1) + Dword(keys.size()) : "";
+        EXPECT_EQ(Reply(id, head + Cookie().substr(0, 1) + body), printed) << id << " " << body.size();
+        EXPECT_TRUE(state.PendingRequests.empty());
+    }
 }
 
 TEST_F(UserReplies, AnAddedFriendIsShownWithTheirLocation) {

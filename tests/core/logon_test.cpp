@@ -90,7 +90,7 @@ TEST_F(Logon, AChangeProvesTheOldPasswordAndBringsAVerifierForTheNew) {
     const std::optional<std::string> proof = context.BuildChangeProof("new", sample.B, sample.salt);
     EXPECT_TRUE(context.CheckServerProof(sample.M2));
     // The script has run out, so both draw the same salt.
-    EXPECT_EQ(proof, sample.M1 + LogonContext(core, sample.name, "NEW").BuildAccountCreate());
+    EXPECT_EQ(proof, sample.M1 + LogonContext(core, sample.name, "NEW").BuildAccountCreate().value());
 }
 
 TEST_F(Logon, ExportsWriteTheirStatedLengthsAndAResetStartsAfresh) {

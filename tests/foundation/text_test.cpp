@@ -53,6 +53,17 @@ TEST(PacketReader, NeverReadsPastTheEnd) {
     EXPECT_EQ(reader.ReadString(), "");
 }
 
+TEST(PacketReader, CanReadWhatIsMissingAsZeroOrEmpty) {
+    const std::string body = "ab\0\x07\x01"s;
+    PacketReader reader(body);
+    reader.ReadMissingAsEmpty();
+    EXPECT_EQ(reader.ReadString(), "ab");
+    EXPECT_EQ(reader.ReadDWORD(), 0x107U) << "the bytes that are there count";
+    EXPECT_TRUE(reader.AtEnd());
+    EXPECT_EQ(reader.ReadByte() + reader.ReadWORD() + reader.ReadDWORD(), 0U);
+    EXPECT_EQ(reader.ReadString().size() + reader.ReadData(3).size(), 0U);
+}
+
 TEST(Utf8, OnlyTextThatLooksLikeItIsConverted) {
     for (const auto& [received, shown] : Cases{
              {"caf\xE9", "caf\xE9"},

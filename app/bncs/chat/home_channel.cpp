@@ -65,7 +65,7 @@ void CountTowardsIdleMessage(Session& session) {
 void RequestAdBanner(Session& session) {
     Runtime& rt = session.rt;
     InsertClientCodes(rt)
-        .InsertDWORD(session.connection.logon.CurrentAdId)
+        .InsertDWORD(session.CurrentAdId)
         .InsertDWORD(static_cast<std::uint32_t>(LocalNow(rt)))
         .SendBNCSPacket(session.socket, kSidAdBanner);
 }

@@ -71,6 +71,15 @@ void SendRequest(Session& session, std::uint8_t id, std::string_view secret, std
     InsertAccountName(session.rt, name).SendBNCSPacket(session.socket, id);
 }
 
+/// Sends nothing when the core library could make no context or no value. A logon then stops without a word.
+void SendNlsRequest(Session& session, std::uint8_t id, const std::optional<std::string>& value, std::string_view name,
+                    std::string_view complaint = {}) {
+    if (value)
+        SendRequest(session, id, *value, name);
+    else if (!complaint.empty())
+        AddChat(session.rt, kRed, complaint);
+}
+
 /// Adds a new client token, the server's token, and the proof that both and the password's hash give.
 /// `DoubleHashPassword` would not do: it hashes an empty or a very long password otherwise than account creation does.
 void InsertHashProof(Session& session, std::string_view hash) {
@@ -127,7 +136,7 @@ void LogonAccount(Session& session, std::string_view name, std::string_view pass
     if (!secret)
         return;
     if (UsesNLS(session)) {
-        SendRequest(session, kSidNlsLogon, BeginNlsRequest(session, name, *secret).BuildAccountLogon(), name);
+        SendNlsRequest(session, kSidNlsLogon, BeginNlsRequest(session, name, *secret).BuildAccountLogon(), name);
     } else if (const auto hash = HashOf(rt, *secret)) {
         BeginRequest(session, name);
         InsertHashProof(session, *hash);
@@ -145,7 +154,8 @@ void CreateAccount(Session& session, std::string_view name, std::string_view pas
     if (!secret)
         return;
     if (UsesNLS(session)) {
-        SendRequest(session, kSidNlsCreateAccount, BeginNlsRequest(session, name, *secret).BuildAccountCreate(), name);
+        SendNlsRequest(session, kSidNlsCreateAccount, BeginNlsRequest(session, name, *secret).BuildAccountCreate(),
+                       name, "Create account failed");
     } else if (const auto hash = HashOf(rt, *secret)) {
         BeginRequest(session, name);
         session.connection.logon.PasswordHash = *hash;
@@ -160,7 +170,7 @@ void ChangeAccountPassword(Session& session, std::string_view name, std::string_
     if (UsesNLS(session)) {
         LogonContext& context = BeginNlsRequest(session, name, oldPassword);
         session.connection.logon.PendingNewPassword = newPassword;
-        SendRequest(session, kSidNlsChange, context.BuildAccountChange(), name);
+        SendNlsRequest(session, kSidNlsChange, context.BuildAccountChange(), name, "Change password failed");
         return;
     }
     const auto oldHash = HashOf(session.rt, oldPassword);

@@ -61,15 +61,14 @@ void FinishChannelListing(Session& session) {
 
 void OnAdBanner(Session& session, Message& message) {
     Runtime& rt = session.rt;
-    LogonState& logon = session.connection.logon;
     const Advertisement ad{message.ReadDWORD(), message.ReadDWORD(), message.ReadFileTime(),
                            std::string(message.ReadString()), std::string(message.ReadString())};
     profile::AddServerFile(session.profile, ad.file);
-    if (rt.settings.DisplayAdBanner && !ad.file.empty() && !EqualsIgnoreCase(ad.file, logon.CurrentAdFile))
+    if (rt.settings.DisplayAdBanner && !ad.file.empty() && !EqualsIgnoreCase(ad.file, session.CurrentAdFile))
         AddChat(rt, kGrey, fmt::format("Ad-banner is now {}.", CleanText(rt.core, ad.file)));
     RememberAd(session.AdHistory, ad);
-    logon.CurrentAdId = ad.id;
-    logon.CurrentAdFile = ad.file;
+    session.CurrentAdId = ad.id;
+    session.CurrentAdFile = ad.file;
 
     InsertClientCodes(rt).InsertDWORD(ad.id).InsertString("").InsertString("");
     rt.packet.SendBNCSPacket(session.socket, kSidAdShown);

@@ -46,8 +46,6 @@ struct LogonState {
 
     std::string OwnStatProduct;
     std::string ChannelListText;
-    std::uint32_t CurrentAdId = 0;
-    std::string CurrentAdFile;
 };
 
 } // namespace qerl::bncs

@@ -156,7 +156,7 @@ std::uint32_t ShowProfileAnswer(Session& session, const PendingRequest& request,
     }
     reply.ReadString(); // the description
     reply.ReadString(); // the location
-    const std::uint32_t clanTag = GetDWORD(reply.ReadRest());
+    const std::uint32_t clanTag = reply.ReadDWORD();
     if (clanTag == 0)
         Report(session, kRed, "{} is not in a clan.", request.name);
     return clanTag;
@@ -164,20 +164,27 @@ std::uint32_t ShowProfileAnswer(Session& session, const PendingRequest& request,
 
 } // namespace
 
+// Servers leave out what they have no value for, so these two replies read missing fields as 0 or empty.
+
 void OnUserData(Session& session, Message& message) {
+    message.ReadMissingAsEmpty();
     const std::uint32_t accountCount = message.ReadDWORD();
     const std::uint32_t keyCount = message.ReadDWORD();
     const std::uint32_t cookie = message.ReadDWORD();
-    for (const PendingRequest& request : TakeRequests(session, cookie)) {
-        if (ShowUserData(session, request, keyCount, message) || std::exchange(message.badData, true))
-            continue;
-        Report(session, kRed, "This shouldn't happen: {} {} {}{}{}", request.kind, request.name, cookie,
-               request.key.empty() ? "" : " " + request.key,
-               accountCount == 0 && keyCount == 0 ? fmt::format(" ({})", cookie) : "");
-    }
+    std::optional<PendingRequest> unshown; // the oldest answered request, when no table has that many keys
+    for (const PendingRequest& request : TakeRequests(session, cookie))
+        if (!ShowUserData(session, request, keyCount, message))
+            unshown = request;
+    if (!unshown)
+        return;
+    message.badData = true;
+    Report(session, kRed, "This shouldn't happen: {} {} {}{}{}", unshown->kind, unshown->name, cookie,
+           unshown->key.empty() ? "" : " " + unshown->key,
+           accountCount == 0 && keyCount == 0 ? fmt::format(" ({})", cookie) : "");
 }
 
 void OnProfile(Session& session, Message& message) {
+    message.ReadMissingAsEmpty();
     const std::vector<PendingRequest> requests = TakeRequests(session, message.ReadDWORD());
     std::uint32_t clanTag = 0;
     for (const PendingRequest& request : requests)

@@ -13,8 +13,6 @@
 namespace qerl::botnet {
 namespace {
 
-enum ChatKind : std::uint32_t { kTalk, kEmote };
-
 constexpr std::size_t kRelayedNameReach = 35;
 constexpr std::size_t kTagLength = 5; // "#1234"
 
@@ -88,12 +86,19 @@ Line LineFrom(const Session& session, std::uint32_t sender, Distribution distrib
     return line;
 }
 
-void TakeWhisper(Session& session, std::uint32_t sender, bool emote, std::string_view text) {
+bool IsKnown(ChatKind kind) {
+    return kind == ChatKind::Talk || kind == ChatKind::Emote;
+}
+
+/// A whisper of a strange kind is not shown, yet it still counts as a whisper.
+void TakeWhisper(Session& session, Message& message, std::uint32_t sender, ChatKind kind, std::string_view text) {
     const bool fromService = IsWebChannelService(session, sender);
-    if (!fromService || emote || !TakeServiceRequest(session, text))
-        Show(session.rt, LineFrom(session, sender, Distribution::Whisper, emote, text));
+    message.badData = !IsKnown(kind);
+    const bool request = fromService && kind == ChatKind::Talk && TakeServiceRequest(session, text);
+    if (!message.badData && !request)
+        Show(session.rt, LineFrom(session, sender, Distribution::Whisper, kind == ChatKind::Emote, text));
     if (fromService)
-        return RelayWebChat(session, text, emote);
+        return RelayWebChat(session, text, kind);
     FlashOnEvent(session.rt, {}, true);
     session.connection.LastBotNetSender = sender;
 }
@@ -121,23 +126,26 @@ void SendBotNetChat(Session& session, Distribution distribution, bool emote, std
 void TransmitChat(Session& session, Distribution distribution, bool emote, std::uint32_t target,
                   std::string_view text) {
     clsPacketBuffer& packet = session.rt.packet;
-    packet.InsertDWORD(static_cast<std::uint32_t>(distribution)).InsertDWORD(emote ? kEmote : kTalk);
+    const ChatKind kind = emote ? ChatKind::Emote : ChatKind::Talk;
+    packet.InsertDWORD(static_cast<std::uint32_t>(distribution)).InsertDWORD(static_cast<std::uint32_t>(kind));
     packet.InsertDWORD(target).InsertString(text).SendBotNetPacket(session.socket, kBncChat);
 }
 
 void HandleChat(Session& session, Message& message) {
     Runtime& rt = session.rt;
     const Distribution distribution{message.ReadDWORD()};
-    const std::uint32_t kind = message.ReadDWORD();
+    const ChatKind kind{message.ReadDWORD()};
     const std::uint32_t sender = message.ReadDWORD();
-    message.badData = distribution > Distribution::Whisper || kind > kEmote;
-    if (message.badData)
-        return;
     const std::string text = DecodeUTF8Text(rt.settings, CleanText(rt.core, message.ReadString()));
     if (distribution == Distribution::Whisper)
-        return TakeWhisper(session, sender, kind == kEmote, text);
+        return TakeWhisper(session, message, sender, kind, text);
+    message.badData = distribution > Distribution::Whisper;
+    if (message.badData)
+        return;
     FlashOnEvent(rt, text, false);
-    Show(rt, LineFrom(session, sender, distribution, kind == kEmote, text));
+    message.badData = !IsKnown(kind);
+    if (!message.badData)
+        Show(rt, LineFrom(session, sender, distribution, kind == ChatKind::Emote, text));
 }
 
 } // namespace qerl::botnet

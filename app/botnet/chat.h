@@ -8,6 +8,8 @@ namespace qerl::botnet {
 inline constexpr ChatColor kRefusalColor = 0xFF0000;
 
 enum class Distribution : std::uint32_t { Broadcast = 0, Database = 1, Whisper = 2 };
+/// A peer may send a kind that is neither.
+enum class ChatKind : std::uint32_t { Talk = 0, Emote = 1 };
 
 /// Who a whisper is for. The name and the account serve only its echo.
 struct ChatRecipient {

@@ -50,7 +50,7 @@ std::string UnescapeWebName(std::string_view escaped) {
     return FillIn(escaped, {{"\\_", "_"}, {"_", " "}});
 }
 
-void RelayWebChat(Session& session, std::string_view text, bool emote) {
+void RelayWebChat(Session& session, std::string_view text, ChatKind kind) {
     const ProfileSettings& settings = session.rt.settings;
     const std::optional<WebLine> line = ParseWebLine(text);
     if (!line || !settings.WebChannel || !settings.WebChannelChat || !session.rt.bnet.InChat)
@@ -58,12 +58,12 @@ void RelayWebChat(Session& session, std::string_view text, bool emote) {
     if (session.ports.SendQueueLength() >= kBusyQueueLength)
         return Throttle(session, *line);
     session.connection.web.WebChatThrottleNoticeSent = false;
-    if (!emote && IsMasterLine(settings, *line))
+    if (kind == ChatKind::Talk && IsMasterLine(settings, *line))
         return session.ports.SendInputLine(line->message.substr(1), true);
     const std::string said =
         FillIn(settings.WebChannelChatFormat, {{"name", line->name}, {"id", line->tag}, {"msg", line->message}});
     if (!Trim(said).starts_with('/'))
-        session.ports.SendRelayedLine(said, emote);
+        session.ports.SendRelayedLine(said, kind == ChatKind::Emote);
 }
 
 } // namespace qerl::botnet

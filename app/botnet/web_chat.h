@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/botnet/chat.h"
 #include "app/botnet/session.h"
 
 namespace qerl::botnet {
@@ -8,6 +9,6 @@ namespace qerl::botnet {
 std::string UnescapeWebName(std::string_view escaped);
 
 /// Says in the channel what the service has whispered as "chat key name message". Ignores any other text.
-void RelayWebChat(Session& session, std::string_view text, bool emote);
+void RelayWebChat(Session& session, std::string_view text, ChatKind kind);
 
 } // namespace qerl::botnet

@@ -84,6 +84,35 @@ TEST_F(BotNetMessages, ReceivedChat) {
     EXPECT_EQ(display.flashes, 1);
 }
 
+TEST_F(BotNetMessages, ChatOfAnotherKindIsReportedButStillFlashesAndReachesTheRelay) {
+    rt.settings.WebChannel = rt.settings.WebChannelChat = rt.bnet.InChat = true;
+    rt.settings.WebChannelMaster = "Key1";
+    rt.settings.NotifyKeywords = "Boss";
+    const std::string line = "chat Key1 Boss#1234 ~hi";
+    const struct {
+        int distribution;
+        std::uint32_t sender;
+        Lines typed;
+        bool flashes;
+        std::uint32_t lastSender;
+    } cases[] = {
+        {2, 12, {}, true, 12},
+        {2, 13, {"say <Boss#1234> ~hi"}, false, 0}, // the master gives orders only by talking
+        {1, 12, {}, true, 0},
+        {0, 12, {}, true, 0},
+    };
+    for (const auto& [distribution, sender, typed, flashes, lastSender] : cases) {
+        clock.Advance(60'000);
+        session.connection.LastBotNetSender = 0;
+        const int flashesBefore = display.flashes;
+        EXPECT_THAT(Shown(kBncChat, Chat(distribution, 7, sender, line)),
+                    ElementsAre(StartsWith("Unrecognized BotNet message data for BNC_000B")));
+        EXPECT_EQ(std::exchange(ports.typed, {}), typed) << distribution << sender;
+        EXPECT_EQ(display.flashes - flashesBefore, flashes ? 1 : 0) << distribution << sender;
+        EXPECT_EQ(session.connection.LastBotNetSender, lastSender) << distribution << sender;
+    }
+}
+
 TEST_F(BotNetMessages, SentChatIsEchoed) {
     SendBotNetChat(session, Distribution::Broadcast, true, "waves");
     SendBotNetChat(session, Distribution::Whisper, true, "nods", {12, "Bob", ""});

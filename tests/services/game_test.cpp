@@ -17,8 +17,8 @@ std::string Name(std::string name) {
     return name;
 }
 
-std::string Player(std::uint32_t unit, const std::string& name) {
-    return Hex("5b 1c00") + Dword(unit) + Byte(5) + Name(name) + Word(30) + Word(0);
+std::string Player(std::uint32_t unit, const std::string& name, int level = 30) {
+    return Hex("5b 1c00") + Dword(unit) + Byte(5) + Name(name) + Word(level) + Word(0);
 }
 
 std::string Chat(int type, std::string_view name, std::string_view text, std::uint32_t unit = 0) {
@@ -89,6 +89,13 @@ TEST_F(Game, ShowsChatAndEvents) {
     Receive(Chat(1, "Alice", "hi") + Chat(1, "Frost", "hi"));
     EXPECT_THAT(PrintedSegments(), ElementsAre(testing::Contains(Segment(kOtherNameColor, "Alice")),
                                                testing::Contains(Segment(kOwnNameColor, " <Frost> hi"))));
+}
+
+TEST_F(Game, AJoinIsToldForEveryPlayerOfThatNameLatestFirst) {
+    JoinQuietly();
+    Receive(Player(9, "Bob", 12) + Player(10, "Carol") + Player(11, "BOB", 40) + Event(2, "bob"));
+    EXPECT_EQ(Printed(), (Lines{"bob (*acct), a level 40 druid, joined our world.",
+                                "bob (*acct), a level 12 druid, joined our world."}));
 }
 
 TEST_F(Game, SurvivesABadPacketButNotALostStream) {

@@ -153,30 +153,35 @@ TEST_F(Realm, RefusesGamesThatCannotBe) {
 }
 
 TEST_F(Realm, PutsRepliesIntoWords) {
+    LogOnAs("Frost"); // so that a creation mistaken for a success would go on to join
     const auto info = [](const Lines& names) {
         return Word(1) + Dword(0) + Dword(120) + Hex("000000") + Byte(names.size()) + Hex("000609") +
                std::string(13, '\0') + std::string(16, '\5') + Byte(0) + Text(Join(names, Byte(0)));
     };
-    const std::tuple<int, std::string, std::string> cases[] = {
-        {0x03, std::string(6, '\0') + Dword(0x1F), "Game already exists!"},
-        {0x03, std::string(6, '\0') + Dword(0xAB), "Unknown game creation status ab!"},
-        {0x04, JoinReply(0xAB), "Unknown game join status ab!"},
-        {0x05, Word(1) + Dword(3) + Byte(1) + Dword(0) + Text("a\nb") + Text(""), R"(Game #3: "a.b" with 1 player.)"},
-        {0x05, Word(1) + Dword(4) + Byte(2) + Dword(0) + Text("a") + Text("b"), R"(Game #4: "a" (b) with 2 players.)"},
-        {0x06, Word(1) + Dword(0xFFFFFFFE), "Game not found!"},
-        {0x06, info({}), "Game has been running for 2 minutes."},
-        {0x06, info({"A", "B"}),
-         "Game has been running for 2 minutes: A (a level 5 amazon) and B (a level 5 assassin)."},
-        {0x06, info({"A", "B", "C"}),
-         "Game has been running for 2 minutes: A (a level 5 amazon), B (a level 5 assassin), and C (a level 5 "
-         "unknown)."},
-        {0x0A, Word(0) + Dword(0x49), "Player not found!"},
-        {0x12, Byte(0) + Text("Hi\rthere"), "Hi.there"},
-        {0x14, Dword(7), "There is a queue (7) to create games! Try again later."},
+    const std::tuple<int, std::string, Lines> cases[] = {
+        {0x03, std::string(6, '\0') + Dword(0x1F), {"Game already exists!"}},
+        {0x03, std::string(6, '\0') + Dword(0xAB), {}},
+        {0x04, JoinReply(0xAB), {"Unknown game join status ab!"}},
+        {0x05, Word(1) + Dword(3) + Byte(1) + Dword(0) + Text("a\nb") + Text(""), {R"(Game #3: "a.b" with 1 player.)"}},
+        {0x05,
+         Word(1) + Dword(4) + Byte(2) + Dword(0) + Text("a") + Text("b"),
+         {R"(Game #4: "a" (b) with 2 players.)"}},
+        {0x06, Word(1) + Dword(0xFFFFFFFE), {"Game not found!"}},
+        {0x06, info({}), {"Game has been running for 2 minutes."}},
+        {0x06,
+         info({"A", "B"}),
+         {"Game has been running for 2 minutes: A (a level 5 amazon) and B (a level 5 assassin)."}},
+        {0x06,
+         info({"A", "B", "C"}),
+         {"Game has been running for 2 minutes: A (a level 5 amazon), B (a level 5 assassin), and C (a level 5 "
+          "unknown)."}},
+        {0x0A, Word(0) + Dword(0x49), {"Player not found!"}},
+        {0x12, Byte(0) + Text("Hi\rthere"), {"Hi.there"}},
+        {0x14, Dword(7), {"There is a queue (7) to create games! Try again later."}},
     };
-    for (const auto& [id, body, line] : cases) {
+    for (const auto& [id, body, lines] : cases) {
         Receive(id, body);
-        EXPECT_EQ(Printed(), Lines{line});
+        EXPECT_EQ(Printed(), lines) << id;
     }
     EXPECT_EQ(Requests(), (Messages{{0x13, ""}}));
 }

@@ -1,6 +1,9 @@
 #include "app/services/game/players.h"
 
 #include "app/bncs/replies/common.h"
+#include "app/foundation/text.h"
+
+#include <ranges>
 
 namespace qerl::services {
 namespace {
@@ -24,10 +27,15 @@ std::string ReadName(const Session& session, Message& message) {
 void ShowJoin(Session& session, std::string_view name, std::string_view account) {
     if (name == session.game.GameCharacterName)
         return;
-    if (const GameUnit* unit = FindGameUnit(session.game.GameUnitList, name))
+    bool known = false;
+    for (const GameUnit& unit : std::views::reverse(session.game.GameUnitList)) {
+        if (!EqualsIgnoreCase(unit.name, name))
+            continue;
         Report(session.bncs, kGreen, "{} (*{}), {}, joined our world.", name, account,
-               DescribeCharacter(unit->level, unit->classNumber));
-    else
+               DescribeCharacter(unit.level, unit.classNumber));
+        known = true;
+    }
+    if (!known)
         Report(session.bncs, kRed, "{} (*{}) joined our world.", name, account);
 }
 

@@ -58,12 +58,13 @@ std::string_view ObstacleToCreating(const Session& session, std::int64_t difficu
     return {};
 }
 
-std::string CreationFailure(std::uint32_t result) {
-    return SelectValue<std::string>(result, fmt::format("Unknown game creation status {:x}!", result),
-                                    {{0x1E, "Invalid game name!"},
-                                     {0x1F, "Game already exists!"},
-                                     {0x20, "Game server is down!"},
-                                     {0x6E, "A dead hardcore character cannot create games!"}});
+/// Empty for a result that the server does not explain, which is passed over in silence.
+std::string_view CreationFailure(std::uint32_t result) {
+    return SelectValue(result, {},
+                       {{0x1E, "Invalid game name!"},
+                        {0x1F, "Game already exists!"},
+                        {0x20, "Game server is down!"},
+                        {0x6E, "A dead hardcore character cannot create games!"}});
 }
 
 std::string JoinFailure(std::uint32_t result) {
@@ -114,7 +115,8 @@ void JoinRealmGame(Session& session, bool afterCreate) {
 void OnGameCreated(Session& session, Message& message) {
     message.Skip(6);
     if (const std::uint32_t result = message.ReadDWORD(); result != 0) {
-        AddChat(session.rt, kRed, CreationFailure(result));
+        if (const std::string_view failure = CreationFailure(result); !failure.empty())
+            AddChat(session.rt, kRed, failure);
         return;
     }
     AddChat(session.rt, kGreen, "Successfully created game!");

@@ -4,6 +4,7 @@
 #include "app/commands/input_router.h"
 #include "app/foundation/chat_output.h"
 #include "app/foundation/core_encryption.h"
+#include "app/foundation/name_colors.h"
 
 #include <fmt/core.h>
 
@@ -20,7 +21,7 @@ EncryptionAnswer Ask(Session& session, std::string_view command) {
     Runtime& rt = session.rt;
     EncryptionAnswer answer = HandleEncryptionCommand(rt.core, command, rt.bnet.AccountName);
     for (const std::string& line : answer.lines)
-        AddChat(rt, answer.kind == core::EncryptionReply::Failure ? kRed : kGrey, line);
+        AddChat(rt, GetReplyColor(static_cast<int>(answer.kind)), line);
     return answer;
 }
 

@@ -1,9 +1,16 @@
+#include "app/bncs/events/channel_list.h"
 #include "tests/bncs/events_world.h"
 
 namespace qerl::test {
 namespace {
 
 using ChannelUsers = EventsWorld;
+
+/// Stands in for the core library's list when it has met another user of the name on its way to this one.
+int UpdatedBesideANamesake(const char*, std::uint32_t, int, const char*, int* conflict, int) {
+    *conflict = 1;
+    return 1;
+}
 
 TEST_F(ChannelUsers, AreAnnouncedAsTheyComeAndGo) {
     rt.bnet.ChannelListingDone = false;
@@ -59,6 +66,44 @@ TEST_F(ChannelUsers, UpdatesChangeOnlyWhatTheyBring) {
     EXPECT_THAT(Shown(kEventUserShown, "Bob", "PXES", 0x1A), ElementsAre(StartsWith("Stats update: Bob is using ")));
     EXPECT_THAT(Shown(kEventUserShown, "Bob", "LTRD hello", 0x1A), ElementsAre("<Bob> (Statchat) hello."));
     EXPECT_THAT(RelayedIds(), ElementsAre(kEventUserFlags, kEventUserFlags, kEventUserFlags));
+}
+
+TEST_F(ChannelUsers, AnUpdateIsAnnouncedAndRelayedForEachThingThatChanged) {
+    const struct {
+        const char* what;
+        bool namesake;
+        UserFlags flags;
+        const char* statstring;
+        std::vector<const char*> printed; // how the lines begin
+        std::size_t relays;
+    } cases[] = {
+        {"flags", false, kUserSquelched, "", {"User update: Bob now has flags 20."}, 1},
+        {"statstring", false, 0, "PXES", {"Stats update: Bob is using "}, 1},
+        {"both",
+         false,
+         kUserSquelched,
+         "PXES",
+         {"User update: Bob now has flags 20.", "Stats update: Bob is using "},
+         2},
+        {"namesake",
+         true,
+         kUserSquelched,
+         "TAHC",
+         {"Duplicate user Bob joined the channel using ", "User update: Bob now has flags 20."},
+         1},
+    };
+    const auto realList = core.SetChannelUser;
+    for (const auto& [what, namesake, flags, statstring, printed, relays] : cases) {
+        bncs::ClearChannelList(session);
+        List({"Bob"});
+        core.SetChannelUser = namesake ? UpdatedBesideANamesake : realList;
+        std::vector<testing::Matcher<std::string>> lines;
+        for (const char* line : printed)
+            lines.push_back(StartsWith(line));
+        EXPECT_THAT(Shown(kEventUserFlags, "Bob", statstring, flags), testing::ElementsAreArray(lines)) << what;
+        EXPECT_EQ(RelayedIds(), std::vector<std::uint32_t>(relays, kEventUserFlags)) << what;
+        core.SetChannelUser = realList;
+    }
 }
 
 TEST_F(ChannelUsers, PingsTellNamesakesApartUnlessTheyAreDynamic) {

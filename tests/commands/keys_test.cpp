@@ -3,10 +3,21 @@
 
 #include <gmock/gmock.h>
 
+#include <cstring>
+
 namespace qerl::test {
 namespace {
 
 struct Keys : testing::Test, CommandsWorld {};
+
+/// Stands in for the core library: answers "setkey <code>" with one line that this code leads.
+int AnswerWithCode(const char* command, const char*, char* reply, char* outgoing) {
+    const std::string_view code = std::string_view(command).substr(std::string_view("setkey ").size());
+    reply[0] = static_cast<char>(std::stoi(std::string(code)));
+    std::strcpy(reply + 1, "Answer.");
+    outgoing[0] = '\0';
+    return 1;
+}
 
 TEST_F(Keys, ALongMessageArrivesWholeInLinesThatTheServerTakes) {
     Type("/makekey k");
@@ -75,6 +86,15 @@ TEST_F(Keys, OnlyMakingAndSendingAKeyReachTheChannel) {
               (Lines{"Available DES keys:", "first (From: Me)", "Selected DES key \"first\".",
                      "Current DES key is: first.", "Deleted DES key \"first\".", "No matching DES key is loaded."}));
     EXPECT_EQ(Said(), Lines{});
+}
+
+TEST_F(Keys, AReplyTakesTheColourOfItsCode) {
+    const std::pair<int, ChatColor> cases[] = {{16, kGrey}, {17, kGrey}, {18, 0}, {20, kLightGrey}, {25, kRed}};
+    core.HandleEncryptionCommand = AnswerWithCode;
+    for (const auto& [code, color] : cases) {
+        Type(fmt::format("/setkey {}", code));
+        EXPECT_EQ(PrintedSegments(), (std::vector<Segments>{{{color, "Answer."}}})) << code;
+    }
 }
 
 TEST_F(Keys, AChosenKeyTextIsUsedButNeverShown) {

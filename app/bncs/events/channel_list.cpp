@@ -68,14 +68,17 @@ void UpdateRow(Session& session, ChannelRow& row, const ChatEvent& event, const 
         row.statstring = statstring;
     rt.display.ChannelList().Refresh();
 
-    if (newFlags)
+    // The web chat takes each change as an event of its own.
+    if (newFlags) {
         AnnounceFlags(session, event);
+        Relay(session, event, kEventUserFlags);
+    }
     if (newPing)
         AnnouncePing(rt, event);
-    if (newStatstring)
+    if (newStatstring) {
         AnnounceStatstring(session, event);
-    if (newFlags || newStatstring)
         Relay(session, event, kEventUserFlags);
+    }
 }
 
 void AddRow(Session& session, const ChatEvent& event, const std::string& statstring) {
@@ -110,7 +113,11 @@ bool ChannelList_AddName(Session& session, const ChatEvent& event) {
     const std::string statstring = event.text.substr(0, core::kLongestField);
     const ChannelUserChange result =
         SetChannelUser(rt.core, event.name, event.flags, event.ping, statstring, KeyOf(rt));
-    if (result.change == ListChange::Unchanged || result.change == ListChange::Full)
+    if (result.change == ListChange::Full)
+        return false;
+    if (result.conflict)
+        AnnounceDuplicate(rt, event);
+    if (result.change == ListChange::Unchanged)
         return false;
 
     if (result.change == ListChange::Updated) {
@@ -122,9 +129,7 @@ bool ChannelList_AddName(Session& session, const ChatEvent& event) {
         }
     }
     AddRow(session, event, statstring);
-    if (result.conflict)
-        AnnounceDuplicate(rt, event);
-    else if (!rt.bnet.ChannelListingDone)
+    if (!result.conflict && !rt.bnet.ChannelListingDone)
         AnnouncePresence(rt, event);
     return !result.conflict || !rt.bnet.ChannelListingDone;
 }

@@ -95,7 +95,7 @@ void TakeWhisper(Session& session, Message& message, std::uint32_t sender, ChatK
     const bool fromService = IsWebChannelService(session, sender);
     message.badData = !IsKnown(kind);
     const bool request = fromService && kind == ChatKind::Talk && TakeServiceRequest(session, text);
-    if (!message.badData && !request)
+    if (IsKnown(kind) && !request)
         Show(session.rt, LineFrom(session, sender, Distribution::Whisper, kind == ChatKind::Emote, text));
     if (fromService)
         return RelayWebChat(session, text, kind);
@@ -144,7 +144,7 @@ void HandleChat(Session& session, Message& message) {
         return;
     FlashOnEvent(rt, text, false);
     message.badData = !IsKnown(kind);
-    if (!message.badData)
+    if (IsKnown(kind))
         Show(rt, LineFrom(session, sender, distribution, kind == ChatKind::Emote, text));
 }
 
